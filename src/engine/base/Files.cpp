@@ -1,0 +1,57 @@
+#include "engine/base/Files.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <fstream>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include "engine/base/Log.h"
+
+namespace Ombrisel2::Files {
+namespace {
+
+bool WriteAndSync(const std::filesystem::path& file, std::string_view bytes) {
+    std::FILE* stream = std::fopen(file.c_str(), "wb");
+    if (!stream) return false;
+    const bool written = (bytes.empty() || std::fwrite(bytes.data(), bytes.size(), 1, stream) == 1) &&
+                         std::fflush(stream) == 0 && fsync(fileno(stream)) == 0;
+    return std::fclose(stream) == 0 && written;
+}
+
+/// Makes a rename inside the folder survive a power cut.
+void SyncFolder(const std::filesystem::path& folder) {
+    const int descriptor = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (descriptor < 0) return;
+    fsync(descriptor);
+    close(descriptor);
+}
+
+}  // namespace
+
+std::optional<std::string> Read(const std::filesystem::path& file) {
+    std::error_code error;
+    const auto size = std::filesystem::file_size(file, error);
+    if (error) return std::nullopt;
+    std::string bytes(size, '\0');
+    std::ifstream stream(file, std::ios::binary);
+    if (!stream.read(bytes.data(), static_cast<std::streamsize>(size))) return std::nullopt;
+    return bytes;
+}
+
+bool WriteSafely(const std::filesystem::path& file, std::string_view bytes) {
+    std::error_code ignored;
+    std::filesystem::create_directories(file.parent_path(), ignored);
+    const std::filesystem::path temporary = file.string() + ".tmp";
+    if (!WriteAndSync(temporary, bytes) || std::rename(temporary.c_str(), file.c_str()) != 0) {
+        Log::Error("Cannot write {}: {}", file.string(), std::strerror(errno));
+        unlink(temporary.c_str());
+        return false;
+    }
+    SyncFolder(file.parent_path());
+    return true;
+}
+
+}  // namespace Ombrisel2::Files

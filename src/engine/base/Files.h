@@ -1,0 +1,17 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace Ombrisel2::Files {
+
+/// The bytes of a file, or nothing when it cannot be read.
+std::optional<std::string> Read(const std::filesystem::path& file);
+
+/// Replaces a file so that a crash at any point leaves the old bytes or the new ones: they go to a
+/// temporary file, which is synced and renamed. On failure the old file stays and the reason is logged.
+bool WriteSafely(const std::filesystem::path& file, std::string_view bytes);
+
+}  // namespace Ombrisel2::Files

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <fmt/format.h>
+
+/// The engine's log. Lines go to standard error while output is on, and to every `Log::Capture` always.
+namespace Ombrisel2::Log {
+
+enum class Level { Info, Warning, Error };
+
+void Write(Level level, std::string text);
+void EnableOutput(bool enable);
+
+template <class... Args>
+void Info(fmt::format_string<Args...> format, Args&&... args) {
+    Write(Level::Info, fmt::format(format, std::forward<Args>(args)...));
+}
+
+template <class... Args>
+void Warning(fmt::format_string<Args...> format, Args&&... args) {
+    Write(Level::Warning, fmt::format(format, std::forward<Args>(args)...));
+}
+
+template <class... Args>
+void Error(fmt::format_string<Args...> format, Args&&... args) {
+    Write(Level::Error, fmt::format(format, std::forward<Args>(args)...));
+}
+
+/// Collects the lines of at least a level that are written while it lives.
+class Capture {
+public:
+    explicit Capture(Level least = Level::Info);
+    Capture(const Capture&) = delete;
+    Capture& operator=(const Capture&) = delete;
+    ~Capture();
+
+    bool Contains(std::string_view text) const;
+
+    const Level least;
+    std::vector<std::string> lines;
+};
+
+}  // namespace Ombrisel2::Log

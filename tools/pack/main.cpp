@@ -1,0 +1,41 @@
+// Turns the sources in content/ and assets/ into the game's resources. The build runs one command of
+// this tool for each source; see cmake/resources/.
+#include <cstdio>
+#include <exception>
+#include <string_view>
+
+#include "pack/Command.h"
+
+using namespace Ombrisel2::Pack;
+
+namespace {
+
+const Command commands[] = {
+    {"help", "", 0, nullptr},
+};
+
+int Usage() {
+    std::fputs("usage:\n", stderr);
+    for (const Command& command : commands) {
+        std::fprintf(stderr, "  pack %s %s\n", command.name, command.usage);
+    }
+    return 2;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc < 2) return Usage();
+    const Arguments arguments(argv + 2, argv + argc);
+    for (const Command& command : commands) {
+        if (std::string_view(argv[1]) != command.name || arguments.size() < command.leastArguments) continue;
+        try {
+            command.run(arguments);
+            return 0;
+        } catch (const std::exception& error) {
+            std::fprintf(stderr, "%s\n", error.what());
+            return 1;
+        }
+    }
+    return Usage();
+}
