@@ -1,0 +1,22 @@
+#pragma once
+
+#include "engine/scene/Node.h"
+
+namespace Ombrisel2 {
+
+/// A component of which one is live at a time, reached through `T::instance()`. An override of either
+/// hook calls this one.
+template <class T, class Base = Component>
+class SingleInstance : public Base {
+public:
+    /// Null when there is none.
+    static T* instance() { return registered; }
+
+    void Awake() override { registered = static_cast<T*>(this); }
+    void OnDestroy() override { registered = nullptr; }
+
+private:
+    static inline T* registered = nullptr;
+};
+
+}  // namespace Ombrisel2

@@ -1,0 +1,82 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/routine/Scheduler.h"
+#include "engine/routine/Subscription.h"
+#include "engine/scene/Node.h"
+#include "engine/scene/Platform.h"
+
+namespace Ombrisel2 {
+
+/// One run of the game: its scene, and the frame that moves it. There is one at a time; it needs no
+/// window and no renderer.
+class Engine {
+public:
+    explicit Engine(Platform platform);
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+    /// Destroys every node and resets every `RunStatic`.
+    ~Engine();
+
+    static Engine& Get();
+
+    /// One frame: input, start hooks, per-frame hooks, subscriptions, routines, tweens and animations,
+    /// destruction, scene change.
+    void Step();
+
+    /// `build` fills the empty root of the scene each time that it is loaded.
+    void AddScene(std::string name, std::function<void(Node* root)> build);
+    /// At the end of the frame, destroys the scene and then builds the named one.
+    void LoadScene(std::string name);
+    const std::string& SceneName() const { return sceneName; }
+    Node* SceneRoot() const { return sceneRoot; }
+    /// What is put here survives every scene load, and is drawn over the scene.
+    Node* PersistentRoot() const { return persistentRoot; }
+    /// The parent of both.
+    Node* Root() const { return root.get(); }
+
+    /// Tells every component that the app lost or regained the player's attention.
+    void SetPaused(bool paused);
+    /// Asks whoever runs the frames to stop and to call `NotifyQuit`.
+    void Quit() { quitRequested = true; }
+    bool IsQuitRequested() const { return quitRequested; }
+    void NotifyQuit();
+
+    const Platform platform;
+    Scheduler scheduler;
+    SubscriptionList subscriptions;
+
+private:
+    friend class Component;
+    friend void Destroy(Node* node);
+    friend void Destroy(Component* component);
+
+    void Enlist(Component* component);
+    void RunStartHooks();
+    void RunFrameHooks(void (Component::*hook)(), bool Component::* wanted);
+    void DropIdleComponents();
+    void DestroyDoomed();
+    void ChangeScene();
+
+    std::unique_ptr<Node> root = std::make_unique<Node>();
+    Node* sceneRoot;
+    Node* persistentRoot;
+
+    std::map<std::string, std::function<void(Node*)>> scenes;
+    std::string sceneName;
+    std::optional<std::string> nextScene;
+
+    std::vector<Handle<Component>> starting;
+    std::vector<Handle<Component>> running;
+    std::vector<Handle<Node>> doomedNodes;
+    std::vector<Handle<Component>> doomedComponents;
+    bool quitRequested = false;
+};
+
+}  // namespace Ombrisel2
