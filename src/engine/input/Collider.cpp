@@ -1,5 +1,6 @@
 #include "engine/input/Collider.h"
 
+#include "engine/layout/Binder.h"
 #include "engine/scene/Engine.h"
 
 namespace Ombrisel2 {
@@ -21,7 +22,12 @@ Collider* PickIn(const Node& node, Vec2 point) {
 
 }  // namespace
 
-void Collider::Bind(Binder&) {}
+void Collider::Bind(Binder& binder) {
+    binder.Read(shape, "shape", {"box", "round", "diamond"});
+    Vec2 size = node()->size, center(0);
+    binder.Read(center, "at");
+    if (binder.Read(size, "size") || center != Vec2(0)) area = Rect{center - size / 2.0f, center + size / 2.0f};
+}
 
 bool Collider::Contains(Vec2 worldPoint) const {
     const Rect box = area.value_or(node()->Box());

@@ -10,6 +10,8 @@
 
 namespace Ombrisel2 {
 
+struct Element;
+
 /// An object of the scene: a place in the tree, a box around its origin, and components.
 class Node final : public Object {
 public:
@@ -35,6 +37,8 @@ public:
     /// Whether its box clips its children.
     bool clip = false;
     Pose pose;
+    /// The element of a template that it was made from, if any.
+    const Element* source = nullptr;
 
     Node* Parent() const { return parent; }
     int ChildCount() const { return static_cast<int>(children.size()); }

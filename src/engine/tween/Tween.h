@@ -27,10 +27,11 @@ public:
     void ResetToBeginning();
 
     void Bind(Binder& binder) override;
-    void OnEnable() override;
+    void OnEnable() override { Apply(); }
     void Animate() override;
 
 private:
+    float Progress() const;
     void Apply();
 
     float elapsed = 0;

@@ -1,0 +1,107 @@
+#include "engine/layout/Binder.h"
+
+#include <algorithm>
+
+#include <fmt/ranges.h>
+
+#include "engine/layout/Styles.h"
+#include "engine/render/SpriteAtlas.h"
+#include "engine/scene/Resources.h"
+
+namespace Ombrisel2 {
+
+template <class T>
+bool Binder::ReadWith(T& value, std::string_view name, std::string_view kind, auto parse) const {
+    const std::string* text = element.Take(name);
+    if (!text) return false;
+    const std::optional<T> parsed = parse(*text);
+    if (parsed) {
+        value = *parsed;
+    } else {
+        Fail(fmt::format("{}=\"{}\" is not {}", name, *text, kind));
+    }
+    return parsed.has_value();
+}
+
+bool Binder::Read(std::string& value, std::string_view name) const {
+    return ReadWith(value, name, "text", std::identity());
+}
+
+bool Binder::Read(bool& value, std::string_view name) const {
+    return Read(value, name, {"false", "true"});
+}
+
+bool Binder::Read(int& value, std::string_view name) const {
+    return ReadWith(value, name, "a whole number", ParseInt);
+}
+
+bool Binder::Read(float& value, std::string_view name) const {
+    return ReadWith(value, name, "a number", ParseFloat);
+}
+
+bool Binder::Read(Vec2& value, std::string_view name) const {
+    Vec4 numbers;
+    const int count = ReadNumbers(numbers, name, 2);
+    if (count > 0) value = {numbers.x, numbers[count - 1]};
+    return count > 0;
+}
+
+bool Binder::Read(Vec3& value, std::string_view name) const {
+    Vec4 numbers;
+    if (ReadNumbers(numbers, name, 3) == 0) return false;
+    value = numbers;
+    return true;
+}
+
+bool Binder::Read(Vec4& value, std::string_view name) const {
+    return ReadNumbers(value, name, 4) > 0;
+}
+
+bool Binder::Read(Color& value, std::string_view name) const {
+    return ReadWith(value, name, "a colour", Styles::ParseColor);
+}
+
+bool Binder::Read(const SpriteInfo*& value, std::string_view name) const {
+    return ReadWith(value, name, "a sprite", [](const std::string& text) {
+        const SpriteInfo* sprite = SpriteAtlas::Find(text);
+        return sprite ? std::optional(sprite) : std::nullopt;
+    });
+}
+
+bool Binder::Read(TemplatePath& value, std::string_view name) const {
+    return ReadWith(value, name, "a template", [](const std::string& text) {
+        return Resources::Find(text + ".xml") ? std::optional(TemplatePath{text}) : std::nullopt;
+    });
+}
+
+int Binder::ReadNumbers(Vec4& numbers, std::string_view name, size_t most) const {
+    int count = 0;
+    ReadWith(numbers, name, "the right count of numbers", [&](const std::string& text) -> std::optional<Vec4> {
+        const std::vector<std::string_view> words = Words(text);
+        if (words.size() > most || !std::ranges::all_of(words, [](auto word) { return !!ParseFloat(word); })) {
+            return std::nullopt;
+        }
+        Vec4 parsed(0);
+        for (const std::string_view word : words) parsed[count++] = *ParseFloat(word);
+        return parsed;
+    });
+    return count;
+}
+
+std::optional<int> Binder::ReadChoice(std::string_view name,
+                                      std::initializer_list<std::string_view> choices) const {
+    const std::string* text = element.Take(name);
+    if (!text) return std::nullopt;
+    const auto found = std::ranges::find(choices, *text);
+    if (found != choices.end()) return static_cast<int>(found - choices.begin());
+    Fail(fmt::format("{}=\"{}\" is not one of {}", name, *text, fmt::join(choices, ", ")));
+    return std::nullopt;
+}
+
+Node* Binder::FindNode(std::string_view name) const {
+    if (const std::string* other = element.Take(name)) name = *other;
+    Node* found = node->Find(name);
+    return !found && node->name == name ? node : found;
+}
+
+}  // namespace Ombrisel2

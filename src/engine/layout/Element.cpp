@@ -1,0 +1,86 @@
+#include "engine/layout/Element.h"
+
+#include <algorithm>
+
+#include <pugixml.hpp>
+
+#include "engine/base/Log.h"
+#include "engine/scene/Resources.h"
+
+namespace Ombrisel2 {
+namespace {
+
+/// Turns offsets into a text, given in rising order, into line numbers.
+class LineCounter {
+public:
+    explicit LineCounter(std::string_view text) : text(text) {}
+
+    int LineAt(size_t offset) {
+        for (; counted < std::min(offset, text.size()); ++counted) line += text[counted] == '\n';
+        return line;
+    }
+
+private:
+    std::string_view text;
+    size_t counted = 0;
+    int line = 1;
+};
+
+Element Convert(const pugi::xml_node& xml, const std::string& file, LineCounter& lines) {
+    Element element{.tag = xml.name(), .text = xml.child_value(), .file = file};
+    element.line = lines.LineAt(xml.offset_debug());
+    for (const pugi::xml_attribute& attribute : xml.attributes()) {
+        element.attributes.push_back({attribute.name(), attribute.value()});
+    }
+    for (const pugi::xml_node& child : xml.children()) {
+        if (child.type() == pugi::node_element) element.children.push_back(Convert(child, file, lines));
+    }
+    return element;
+}
+
+}  // namespace
+
+std::optional<Element> Element::Load(std::string_view resourcePath) {
+    const std::string file = fmt::format("{}.xml", resourcePath);
+    const std::optional<std::string> source = Resources::Load(file);
+    if (!source) {
+        Log::Error("Not found resource {}", resourcePath);
+        return std::nullopt;
+    }
+    LineCounter lines(*source);
+    pugi::xml_document document;
+    if (const pugi::xml_parse_result result = document.load_buffer(source->data(), source->size()); !result) {
+        Log::Error("{}:{}: {}", file, lines.LineAt(result.offset), result.description());
+        return std::nullopt;
+    }
+    return Convert(document.document_element(), file, lines);
+}
+
+const std::string* Element::Take(std::string_view name) const {
+    const auto found = std::ranges::find(attributes, name, &Attribute::name);
+    if (found == attributes.end()) return nullptr;
+    found->taken = true;
+    return &found->value;
+}
+
+void Element::Set(const std::string& name, const std::string& value) {
+    Remove(name);
+    attributes.push_back({name, value});
+}
+
+void Element::Remove(std::string_view name) {
+    std::erase_if(attributes, [&](const Attribute& attribute) { return attribute.name == name; });
+}
+
+void Element::Fail(std::string_view message) const {
+    Log::Error("{}:{}: {}", file, line, message);
+}
+
+void Element::ReportUnknownAttributes() const {
+    for (const Attribute& attribute : attributes) {
+        if (!attribute.taken) Fail(fmt::format("<{}> has no attribute '{}'", tag, attribute.name));
+    }
+    for (const Element& child : children) child.ReportUnknownAttributes();
+}
+
+}  // namespace Ombrisel2

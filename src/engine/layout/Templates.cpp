@@ -1,0 +1,194 @@
+#include "engine/layout/Templates.h"
+
+#include <map>
+
+#include "engine/anim/Particles.h"
+#include "engine/anim/SpriteAnim.h"
+#include "engine/base/RunStatic.h"
+#include "engine/input/Collider.h"
+#include "engine/layout/Binder.h"
+#include "engine/layout/Includes.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/Resources.h"
+#include "engine/tween/Tween.h"
+#include "engine/tween/TweenTrigger.h"
+#include "engine/ui/Grid.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/ScrollView.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Sprite.h"
+#include "engine/ui/SpriteFrames.h"
+#include "engine/ui/TextInput.h"
+#include "engine/ui/Typewriter.h"
+
+namespace Ombrisel2 {
+namespace {
+
+std::map<std::string, Templates::Factory, std::less<>> factories;
+std::map<std::string, std::string> shorthands;
+RunStatic<std::map<std::string, std::optional<Element>, std::less<>>> expanded;
+
+const Element* Load(std::string_view path) {
+    auto found = expanded->find(path);
+    if (found == expanded->end()) found = expanded->emplace(path, LoadExpanded(path)).first;
+    return found->second ? &*found->second : nullptr;
+}
+
+/// One axis of a `box`: its centre from the parent's centre, along the direction in which it is measured,
+/// and its length.
+struct Span {
+    float center, length;
+};
+
+Span Measure(float start, float length, float parentLength, bool centered, bool fromFarEdge) {
+    if (length <= 0) length += parentLength - start;
+    if (centered) return {start, length};
+    const float center = start + (length - parentLength) / 2;
+    return {fromFarEdge ? -center : center, length};
+}
+
+void ReadBox(const Binder& binder, Node& node) {
+    std::string anchor;
+    binder.Read(anchor, "anchor");
+    Vec4 box;
+    if (!binder.Read(box, "box")) return;
+    const auto has = [&](const char* word) { return anchor.find(word) != anchor.npos; };
+    const Span x = Measure(box[0], box[2], node.size.x, has("center"), has("right"));
+    const Span y = Measure(box[1], box[3], node.size.y, has("middle"), has("bottom"));
+    node.position = {x.center, -y.center, 0};
+    node.size = {x.length, y.length};
+}
+
+/// Builds one copy of a template. Components bind last, when all that they may name exists.
+class Builder {
+public:
+    Node* Build(const Element& element, Node* parent) {
+        Node* root = BuildNode(element, parent);
+        for (const auto& [component, source] : unbound) Bind(component, *source);
+        return root;
+    }
+
+private:
+    static void Bind(Component* component, const Element& element) {
+        Binder binder(element, component->node());
+        component->Bind(binder);
+    }
+
+    Node* BuildNode(const Element& element, Node* parent) {
+        Node* node = parent->AddChild();
+        node->source = &element;
+        ReadNodeAttributes(element, *node);
+        // A sprite binds at once, because it may decide the box that its children are laid out in.
+        if (element.tag == "sprite") {
+            Bind(node->Attach(std::make_unique<Sprite>()), element);
+        } else if (element.tag == "label") {
+            Add(node, std::make_unique<Label>(), element);
+        } else if (element.tag != "node") {
+            element.Fail("unknown element <" + element.tag + ">");
+        }
+        for (const auto& [attribute, component] : shorthands) {
+            if (element.Take(attribute)) AddRegistered(node, component, element);
+        }
+        for (const Element& child : element.children) BuildChild(child, element, node);
+        return node;
+    }
+
+    static void ReadNodeAttributes(const Element& element, Node& node) {
+        const Binder binder(element, &node);
+        ReadBox(binder, node);
+        binder.Read(node.name, "name");
+        binder.Read(node.position, "at");
+        binder.Read(node.size, "size");
+        binder.Read(node.scale, "scale");
+        binder.Read(node.angle, "angle");
+        binder.Read(node.alpha, "alpha");
+        binder.Read(node.depth, "depth");
+        binder.Read(node.clip, "clip");
+        if (bool active; binder.Read(active, "active")) node.SetActive(active);
+        if (bool tap; binder.Read(tap, "tap") && tap) node.Attach(std::make_unique<Collider>());
+    }
+
+    void BuildChild(const Element& child, const Element& parent, Node* node) {
+        if (child.tag == "tween") {
+            Add(node, std::make_unique<Tween>(), child);
+        } else if (child.tag == "clip" || child.tag == "variant") {
+            if (!node->GetComponent<SpriteAnim>()) Add(node, std::make_unique<SpriteAnim>(), parent);
+        } else if (std::isupper(static_cast<unsigned char>(child.tag.front()))) {
+            AddRegistered(node, child.tag, child);
+        } else {
+            BuildNode(child, node);
+        }
+    }
+
+    void AddRegistered(Node* node, const std::string& name, const Element& element) {
+        const auto factory = factories.find(name);
+        if (factory == factories.end()) return element.Fail("unknown component <" + name + ">");
+        Add(node, factory->second(), element);
+    }
+
+    void Add(Node* node, std::unique_ptr<Component> component, const Element& element) {
+        unbound.emplace_back(node->Attach(std::move(component)), &element);
+    }
+
+    std::vector<std::pair<Component*, const Element*>> unbound;
+};
+
+bool RegisterEngineComponents() {
+    REGISTER_COMPONENTS(Camera, Collider, Grid, Particles, ScrollView, Slider, SpriteFrames, TextInput, TweenTrigger, Typewriter);
+    return true;
+}
+
+Node* Build(const Element& element, Node* parent) {
+    [[maybe_unused]] static const bool once = RegisterEngineComponents();
+    return Builder().Build(element, parent);
+}
+
+}  // namespace
+
+Node* Instantiate(std::string_view path, Node* parent) {
+    const Element* element = Load(path);
+    if (!element) return nullptr;
+    Node* root = Build(*element, parent);
+    if (root->name.empty()) root->name = path.substr(path.rfind('/') + 1);
+    root->WakeTree();
+    return root;
+}
+
+Node* InstantiateCopy(const Node* pattern, Node* parent) {
+    Node* copy = Build(*pattern->source, parent);
+    copy->SetActive(true);
+    copy->WakeTree();
+    return copy;
+}
+
+void Templates::Register(std::string name, Factory factory) {
+    factories[std::move(name)] = factory;
+}
+
+void Templates::RegisterEach(std::string_view commaSeparatedNames, std::initializer_list<Factory> list) {
+    const Factory* factory = list.begin();
+    for (const std::string_view name : Split(commaSeparatedNames, ',')) {
+        Register(std::string(Trim(name)), *factory++);
+    }
+}
+
+void Templates::RegisterShorthand(std::string attribute, std::string component) {
+    shorthands[std::move(attribute)] = std::move(component);
+}
+
+bool Templates::Exists(std::string_view path) {
+    const auto found = expanded->find(path);
+    return found != expanded->end() ? found->second.has_value()
+                                    : Resources::Find(std::string(path) + ".xml").has_value();
+}
+
+void Templates::Check(std::string_view path) {
+    const Element* element = Load(path);
+    if (!element) return;
+    Node holder;
+    holder.size = screenSize;
+    Build(*element, &holder);
+    element->ReportUnknownAttributes();
+}
+
+}  // namespace Ombrisel2

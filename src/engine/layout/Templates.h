@@ -1,0 +1,45 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "engine/scene/Node.h"
+
+/// Lets templates use component classes under their own names: `REGISTER_COMPONENTS(Flick, PressFF);`.
+#define REGISTER_COMPONENTS(...) ::Ombrisel2::Templates::RegisterAll<__VA_ARGS__>(#__VA_ARGS__)
+
+namespace Ombrisel2 {
+
+/// Makes a copy of the template at a resource path as the last child of `parent`, runs its creation hooks
+/// and gives its root. A missing template is logged, and gives null.
+Node* Instantiate(std::string_view path, Node* parent);
+
+/// A further copy of a node that came from a template, as the template has it, and active.
+Node* InstantiateCopy(const Node* pattern, Node* parent);
+
+/// The tree of nodes and components that an XML resource describes; assets/README.md gives the format.
+namespace Templates {
+
+using Factory = std::unique_ptr<Component> (*)();
+
+void Register(std::string name, Factory factory);
+void RegisterEach(std::string_view commaSeparatedNames, std::initializer_list<Factory> factories);
+
+template <class... Components>
+void RegisterAll(std::string_view commaSeparatedNames) {
+    RegisterEach(commaSeparatedNames,
+                 {+[]() -> std::unique_ptr<Component> { return std::make_unique<Components>(); }...});
+}
+
+/// A node that has the attribute gets the registered component too, which reads that node's attributes.
+void RegisterShorthand(std::string attribute, std::string component);
+
+bool Exists(std::string_view path);
+
+/// Builds and binds a template without running any of it, so that its faults are logged.
+void Check(std::string_view path);
+
+}  // namespace Templates
+}  // namespace Ombrisel2

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "engine/base/Math.h"
+
+namespace Ombrisel2 {
+
+/// One sprite of a packed sheet.
+struct SpriteInfo {
+    std::string name;
+    /// The resource that holds its pixels.
+    std::string sheet;
+    /// Its size around its origin, in units with y up.
+    Rect frame;
+    /// The part of the frame that is not empty, and where that lies in the sheet (y down).
+    Rect ink;
+    Rect pixels;
+    /// The left, top, right and bottom borders of a nine-slice sprite; otherwise 0.
+    Vec4 slice{0};
+
+    bool IsSliced() const { return slice != Vec4(0); }
+};
+
+/// The index of all sprites, read from the resource "Atlases/index" on first use.
+namespace SpriteAtlas {
+
+/// Null when there is no such sprite.
+const SpriteInfo* Find(std::string_view name);
+
+}  // namespace SpriteAtlas
+}  // namespace Ombrisel2

@@ -1,0 +1,29 @@
+#include "engine/ui/SpriteFrames.h"
+
+#include "engine/base/Time.h"
+#include "engine/layout/Binder.h"
+
+namespace Ombrisel2 {
+
+void SpriteFrames::SetPrefix(const std::string& prefix) {
+    frames.clear();
+    while (const SpriteInfo* frame = SpriteAtlas::Find(prefix + std::to_string(frames.size()))) {
+        frames.push_back(frame);
+    }
+}
+
+void SpriteFrames::Bind(Binder& binder) {
+    std::string prefix;
+    READ_FIELDS(binder, prefix, framesPerSecond);
+    SetPrefix(prefix);
+    if (frames.empty()) binder.Fail("no sprite is named " + prefix + "0");
+    if (!node()->GetComponent<Sprite>()) binder.Fail("<SpriteFrames> belongs in a <sprite>");
+}
+
+void SpriteFrames::Animate() {
+    if (frames.empty()) return;
+    elapsed += Time::Delta();
+    node()->GetComponent<Sprite>()->image = frames[static_cast<size_t>(elapsed * framesPerSecond) % frames.size()];
+}
+
+}  // namespace Ombrisel2

@@ -1,0 +1,32 @@
+#include "engine/ui/Typewriter.h"
+
+#include "engine/base/Time.h"
+#include "engine/layout/Binder.h"
+
+namespace Ombrisel2 {
+
+void Typewriter::Restart() {
+    shown = 0;
+    label->visibleCount = 0;
+}
+
+void Typewriter::Finish() {
+    if (IsFinished()) return;
+    label->visibleCount = -1;
+    if (onFinished) onFinished();
+}
+
+void Typewriter::Bind(Binder& binder) {
+    READ_FIELDS(binder, charsPerSecond);
+    label = node()->GetComponent<Label>();
+    if (!label) binder.Fail("<Typewriter> belongs in a <label>");
+}
+
+void Typewriter::Animate() {
+    if (IsFinished()) return;
+    shown += charsPerSecond * Time::Delta();
+    label->visibleCount = static_cast<int>(shown);
+    if (std::cmp_greater_equal(label->visibleCount, label->Layout().glyphs.size())) Finish();
+}
+
+}  // namespace Ombrisel2
