@@ -10,6 +10,8 @@ set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR})
 
 # Single-precision formulas must give the same bits everywhere, so nothing is fused.
 add_compile_options(-ffp-contract=off -Wall -Wextra -Werror -Wno-missing-field-initializers)
+# Debian 12's standard library trips this warning by itself, in every stable sort.
+add_compile_options(-Wno-deprecated-declarations)
 add_link_options(-fuse-ld=lld -Wl,--as-needed)
 
 option(OMBRISEL_SANITIZE "Build with the address and undefined-behaviour sanitizers" OFF)

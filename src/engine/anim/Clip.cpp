@@ -39,7 +39,8 @@ std::optional<Track> ReadTrack(const Element& element, const Node& root) {
     std::string ease = "linear";
     binder.Read(track.part, "part");
     binder.Read(ease, "ease");
-    binder.Read(track.property, "key", {"x", "y", "angle", "scale", "scaleX", "scaleY", "alpha", "visible", "image"});
+    binder.Read(track.property, "key",
+                {"x", "y", "angle", "scale", "scaleX", "scaleY", "alpha", "visible", "image"});
     for (const std::string_view word : Words(element.text)) {
         const std::optional<Track::Key> key = ParseKey(word, track.property, ease);
         if (key && (track.keys.empty() || key->frame >= track.keys.back().frame)) {
@@ -114,7 +115,8 @@ ClipSet::ClipSet(const Element& element, const Node& root) {
             const auto earlier = std::ranges::find(clips, clip.name, &Clip::name);
             (earlier != clips.end() ? *earlier : clips.emplace_back()) = std::move(clip);
         } else if (child.tag == "variant") {
-            if (std::optional<Variant> variant = ReadVariant(child, root)) variants.push_back(*std::move(variant));
+            if (std::optional<Variant> variant = ReadVariant(child, root))
+                variants.push_back(*std::move(variant));
         }
     }
 }
@@ -125,7 +127,8 @@ ClipSet::Match ClipSet::Find(std::string_view name) const {
     }
     for (const Variant& variant : variants) {
         if (!name.ends_with(variant.suffix)) continue;
-        const auto clip = std::ranges::find(clips, name.substr(0, name.size() - variant.suffix.size()), &Clip::name);
+        const auto clip =
+            std::ranges::find(clips, name.substr(0, name.size() - variant.suffix.size()), &Clip::name);
         if (clip != clips.end()) return {&*clip, &variant};
     }
     return {};

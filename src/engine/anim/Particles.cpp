@@ -20,8 +20,8 @@ constexpr float fadeIn = 0.1f;
 }  // namespace
 
 void Particles::Bind(Binder& binder) {
-    READ_FIELDS(binder, image, color, count, rate, duration, delay, life, speed, size, area, direction, spread,
-                gravity, drag, spin, fade, additive, align, trail);
+    READ_FIELDS(binder, image, color, count, rate, duration, delay, life, speed, size, area, direction,
+                spread, gravity, drag, spin, fade, additive, align, trail);
     if (!binder.element.Take("image")) binder.Fail("<Particles> needs an 'image'");
 }
 
@@ -55,12 +55,13 @@ void Particles::Emit(int number) {
     const auto within = [&](float width) { return random.Range(-width / 2, width / 2); };
     for (int i = 0; i < number; ++i) {
         const float heading = Radians(direction + within(spread));
-        particles.push_back({.position = {within(area.x), within(area.y)},
-                             .velocity = Vec2(std::cos(heading), std::sin(heading)) * random.Range(speed.x, speed.y),
-                             .birthplace = birthplace,
-                             .angle = spin != 0 ? within(360) : 0,
-                             .spin = within(2 * spin),
-                             .life = random.Range(life.x, life.y)});
+        particles.push_back(
+            {.position = {within(area.x), within(area.y)},
+             .velocity = Vec2(std::cos(heading), std::sin(heading)) * random.Range(speed.x, speed.y),
+             .birthplace = birthplace,
+             .angle = spin != 0 ? within(360) : 0,
+             .spin = within(2 * spin),
+             .life = random.Range(life.x, life.y)});
     }
 }
 
@@ -69,11 +70,14 @@ void Particles::Draw(Canvas& canvas) {
     const Affine toLocal = trail ? canvas.Transform().Inverse() : Affine();
     for (const Particle& particle : particles) {
         const float share = particle.age / particle.life;
-        const float alpha = std::min({1.0f, (1 - share) / std::max(fade, 0.001f), rate > 0 ? share / fadeIn : 1});
-        const float angle = align ? std::atan2(particle.velocity.y, particle.velocity.x) / Radians(1) : particle.angle;
+        const float alpha =
+            std::min({1.0f, (1 - share) / std::max(fade, 0.001f), rate > 0 ? share / fadeIn : 1});
+        const float angle =
+            align ? std::atan2(particle.velocity.y, particle.velocity.x) / Radians(1) : particle.angle;
         const Affine place = Affine::From(toLocal * particle.birthplace + particle.position, angle,
                                           Vec2(glm::mix(size.x, size.y, share)));
-        canvas.DrawSprite(*image, image->frame, image->frame, color.WithAlpha(color.a * alpha), additive, place);
+        canvas.DrawSprite(*image, image->frame, image->frame, color.WithAlpha(color.a * alpha), additive,
+                          place);
     }
 }
 

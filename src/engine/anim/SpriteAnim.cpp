@@ -32,7 +32,8 @@ void SpriteAnim::Hide(std::string_view part, bool hidden) {
 
 void SpriteAnim::SetCell(std::string_view part, std::string_view spriteName) {
     const Node* found = Part(part);
-    if (Sprite* sprite = found ? found->GetComponentInChildren<Sprite>() : nullptr) sprite->SetImage(spriteName);
+    if (Sprite* sprite = found ? found->GetComponentInChildren<Sprite>() : nullptr)
+        sprite->SetImage(spriteName);
 }
 
 Node* SpriteAnim::SetInstance(std::string_view part, std::string_view templatePath) {
@@ -68,7 +69,9 @@ void SpriteAnim::Animate() {
         playing = false;
     }
     ShowFrame();
-    if (!playing && onPlayEnd) std::function(onPlayEnd)();
+    if (playing) return;
+    // A copy, because the callback may replace itself.
+    if (const auto callback = onPlayEnd) callback();
 }
 
 Node* SpriteAnim::Part(std::string_view name) const {
@@ -78,7 +81,8 @@ Node* SpriteAnim::Part(std::string_view name) const {
 }
 
 void SpriteAnim::BindTrack(const Track& track) {
-    const auto same = std::ranges::find(bindings, track.part, [](const Binding& each) { return each.track->part; });
+    const auto same =
+        std::ranges::find(bindings, track.part, [](const Binding& each) { return each.track->part; });
     Node* part = same != bindings.end() ? same->part.get() : node()->Find(track.part);
     if (!part) return;
     const Sprite* sprite = track.property == Track::Property::Image ? part->GetComponent<Sprite>() : nullptr;
@@ -106,7 +110,8 @@ bool SpriteAnim::FireEvents(float from, float to) {
     const int serial = playSerial;
     for (const Clip::Event& event : clip->events) {
         if (event.frame < from || event.frame >= to) continue;
-        if (const UserDataCallback callback = onUserData ? onUserData : *sharedUserData) callback(*this, event.text);
+        if (const UserDataCallback callback = onUserData ? onUserData : *sharedUserData)
+            callback(*this, event.text);
         if (serial != playSerial) return false;
     }
     return true;

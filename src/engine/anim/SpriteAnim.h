@@ -44,7 +44,8 @@ public:
     /// Each logs an unknown part.
     void Hide(std::string_view part, bool hidden);
     void SetCell(std::string_view part, std::string_view spriteName);
-    /// Replaces what hangs under the part by a copy of a template, which plays its own clips; gives that copy.
+    /// Replaces what hangs under the part by a copy of a template, which plays its own clips; gives that
+    /// copy.
     Node* SetInstance(std::string_view part, std::string_view templatePath);
 
     void Bind(Binder& binder) override;

@@ -26,7 +26,8 @@ void Collider::Bind(Binder& binder) {
     binder.Read(shape, "shape", {"box", "round", "diamond"});
     Vec2 size = node()->size, center(0);
     binder.Read(center, "at");
-    if (binder.Read(size, "size") || center != Vec2(0)) area = Rect{center - size / 2.0f, center + size / 2.0f};
+    if (binder.Read(size, "size") || center != Vec2(0))
+        area = Rect{center - size / 2.0f, center + size / 2.0f};
 }
 
 bool Collider::Contains(Vec2 worldPoint) const {

@@ -76,15 +76,17 @@ bool Binder::Read(TemplatePath& value, std::string_view name) const {
 
 int Binder::ReadNumbers(Vec4& numbers, std::string_view name, size_t most) const {
     int count = 0;
-    ReadWith(numbers, name, "the right count of numbers", [&](const std::string& text) -> std::optional<Vec4> {
-        const std::vector<std::string_view> words = Words(text);
-        if (words.size() > most || !std::ranges::all_of(words, [](auto word) { return !!ParseFloat(word); })) {
-            return std::nullopt;
-        }
-        Vec4 parsed(0);
-        for (const std::string_view word : words) parsed[count++] = *ParseFloat(word);
-        return parsed;
-    });
+    ReadWith(numbers, name, "the right count of numbers",
+             [&](const std::string& text) -> std::optional<Vec4> {
+                 const std::vector<std::string_view> words = Words(text);
+                 if (words.size() > most ||
+                     !std::ranges::all_of(words, [](auto word) { return !!ParseFloat(word); })) {
+                     return std::nullopt;
+                 }
+                 Vec4 parsed(0);
+                 for (const std::string_view word : words) parsed[count++] = *ParseFloat(word);
+                 return parsed;
+             });
     return count;
 }
 

@@ -103,7 +103,8 @@ private:
     Node* FindNode(std::string_view name) const;
     /// How many numbers the attribute holds, at most `most`; 0 when it is absent or wrong.
     int ReadNumbers(Vec4& numbers, std::string_view name, size_t most) const;
-    std::optional<int> ReadChoice(std::string_view name, std::initializer_list<std::string_view> choices) const;
+    std::optional<int> ReadChoice(std::string_view name,
+                                  std::initializer_list<std::string_view> choices) const;
     template <class T>
     bool ReadWith(T& value, std::string_view name, std::string_view kind, auto parse) const;
 

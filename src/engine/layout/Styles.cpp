@@ -39,7 +39,8 @@ const Sheet& Loaded() {
     if (!std::exchange(sheet->loaded, true)) {
         const Element root = Element::Load("Styles").value_or(Element());
         std::ranges::for_each(root.children, Add);
-        std::ranges::stable_sort(sheet->icons, std::greater(), [](const Icon& icon) { return icon.token.size(); });
+        std::ranges::stable_sort(sheet->icons, std::greater(),
+                                 [](const Icon& icon) { return icon.token.size(); });
     }
     return *sheet;
 }

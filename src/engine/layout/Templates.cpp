@@ -134,7 +134,8 @@ private:
 };
 
 bool RegisterEngineComponents() {
-    REGISTER_COMPONENTS(Camera, Collider, Grid, Particles, ScrollView, Slider, SpriteFrames, TextInput, TweenTrigger, Typewriter);
+    REGISTER_COMPONENTS(Camera, Collider, Grid, Particles, ScrollView, Slider, SpriteFrames, TextInput,
+                        TweenTrigger, Typewriter);
     return true;
 }
 

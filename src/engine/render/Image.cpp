@@ -24,7 +24,7 @@ Image Image::Thickened(float radius, int margin) const {
     for (int dy = -reach; dy <= reach; ++dy) {
         for (int dx = -reach; dx <= reach; ++dx) {
             // The rim of the round pen is soft.
-            const float weight = std::min(radius + 1 - std::hypot(static_cast<float>(dx), dy), 1.0f);
+            const float weight = std::min(radius + 1 - std::hypotf(dx, dy), 1.0f);
             for (int y = 0; weight > 0 && y < height; ++y) {
                 for (int x = 0; x < width; ++x) {
                     Pixel& pixel = result.At(x + margin + dx, y + margin + dy);

@@ -14,7 +14,8 @@ struct Image {
     std::vector<Pixel> pixels;
 
     Image() = default;
-    Image(int width, int height) : width(width), height(height), pixels(static_cast<size_t>(width) * height) {}
+    Image(int width, int height)
+        : width(width), height(height), pixels(static_cast<size_t>(width) * height) {}
 
     Pixel& At(int x, int y) { return pixels[static_cast<size_t>(y) * width + x]; }
     const Pixel& At(int x, int y) const { return pixels[static_cast<size_t>(y) * width + x]; }

@@ -21,7 +21,11 @@ void AddLine(Index& sprites, std::string_view line) {
     if (cells.size() != 2 + n.size()) return;
     for (size_t i = 0; i < n.size(); ++i) n[i] = ParseFloat(cells[2 + i]).value_or(0);
     const auto rect = [&](int i) { return Rect{{n[i], n[i + 1]}, {n[i + 2], n[i + 3]}}; };
-    sprites.emplace(cells[0], SpriteInfo{std::string(cells[0]), std::string(cells[1]), rect(0), rect(4), rect(8),
+    sprites.emplace(cells[0], SpriteInfo{std::string(cells[0]),
+                                         std::string(cells[1]),
+                                         rect(0),
+                                         rect(4),
+                                         rect(8),
                                          {n[12], n[13], n[14], n[15]}});
 }
 

@@ -18,7 +18,8 @@ size_t ApplyTag(std::string_view text, std::vector<Color>& colors) {
     if (tag == "[-]") {
         if (!colors.empty()) colors.pop_back();
     } else if (tag != "[c]" && tag != "[/c]") {
-        const auto color = tag.size() == 8 ? Styles::ParseColor("#" + std::string(tag.substr(1, 6))) : std::nullopt;
+        const auto color =
+            tag.size() == 8 ? Styles::ParseColor("#" + std::string(tag.substr(1, 6))) : std::nullopt;
         if (!color) return 0;
         colors.push_back(*color);
     }
@@ -26,7 +27,8 @@ size_t ApplyTag(std::string_view text, std::vector<Color>& colors) {
 }
 
 const Styles::Icon* IconAt(std::string_view text) {
-    const bool likely = text.size() > 1 && text[0] == 'i' && std::isupper(static_cast<unsigned char>(text[1]));
+    const bool likely =
+        text.size() > 1 && text[0] == 'i' && std::isupper(static_cast<unsigned char>(text[1]));
     return likely ? Styles::MatchIcon(text) : nullptr;
 }
 
@@ -44,7 +46,8 @@ std::vector<Symbol> ParseMarkup(std::string_view text) {
         } else {
             const std::string_view run = text.substr(0, text.find_first_of("[i", 1));
             for (const char32_t code : DecodeUtf8(run)) {
-                symbols.push_back({code, nullptr, colors.empty() ? std::nullopt : std::optional(colors.back())});
+                symbols.push_back(
+                    {code, nullptr, colors.empty() ? std::nullopt : std::optional(colors.back())});
             }
             text.remove_prefix(run.size());
         }

@@ -26,10 +26,12 @@ struct Line {
 };
 
 Glyph Measure(const Symbol& symbol, const TextFormat& format, FontSource& fonts, std::u32string& missing) {
-    if (symbol.icon) return {symbol, {}, iconHeight * symbol.icon->frame.Size().x / symbol.icon->frame.Size().y};
+    if (symbol.icon)
+        return {symbol, {}, iconHeight * symbol.icon->frame.Size().x / symbol.icon->frame.Size().y};
     if (symbol.code == U'\n') return {symbol};
     for (const Face face : {Face{format.font, Script::Latin}, Face{format.font, format.script}}) {
-        if (const std::optional<float> advance = fonts.Advance(face, symbol.code)) return {symbol, face, *advance};
+        if (const std::optional<float> advance = fonts.Advance(face, symbol.code))
+            return {symbol, face, *advance};
     }
     missing += symbol.code;
     return {{U'?'}, {format.font}, 0.5f};
@@ -42,7 +44,8 @@ void MarkBreaks(std::vector<Glyph>& glyphs) {
     init_linebreak();
     set_linebreaks_utf32(codes.data(), codes.size(), nullptr, breaks.data());
     for (size_t i = 0; i + 1 < codes.size(); ++i) {
-        glyphs[i].mayEndLine = breaks[i] == LINEBREAK_ALLOWBREAK && neverFirst.find(codes[i + 1]) == neverFirst.npos;
+        glyphs[i].mayEndLine =
+            breaks[i] == LINEBREAK_ALLOWBREAK && neverFirst.find(codes[i + 1]) == neverFirst.npos;
     }
 }
 
@@ -79,7 +82,8 @@ bool Fits(const std::vector<Line>& lines, const TextFormat& format, float size, 
     // The space above the first line and below the last may stick out.
     const float height = ((static_cast<float>(lines.size()) - 1) * format.lineHeight + 1) * size;
     return (format.grow || lines.size() < 2 || height <= box.y + tolerance) &&
-           std::ranges::all_of(lines, [&](const Line& line) { return line.width * size <= box.x + tolerance; });
+           std::ranges::all_of(lines,
+                               [&](const Line& line) { return line.width * size <= box.x + tolerance; });
 }
 
 /// Gives every glyph its pen, and returns what the lines cover.

@@ -79,7 +79,8 @@ void Tween::Apply() {
         case Property::Alpha: target.alpha = std::clamp(value.x, 0.0f, 1.0f); break;
         case Property::Size: target.size = value; break;
         case Property::Color:
-            if (auto* widget = target.GetComponent<Widget>()) widget->color = {value.r, value.g, value.b, value.a};
+            if (auto* widget = target.GetComponent<Widget>())
+                widget->color = {value.r, value.g, value.b, value.a};
             break;
     }
 }

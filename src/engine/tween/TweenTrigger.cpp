@@ -24,7 +24,8 @@ void TweenTrigger::Bind(Binder& binder) {
 }
 
 void TweenTrigger::Update() {
-    if (!direction || std::ranges::any_of(playing, [](Component* tween) { return tween && tween->IsLive(); })) return;
+    if (!direction || std::ranges::any_of(playing, [](Component* tween) { return tween && tween->IsLive(); }))
+        return;
     const bool forward = *std::exchange(direction, std::nullopt);
     if (onEnd) onEnd(forward);
 }

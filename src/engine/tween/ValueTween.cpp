@@ -30,7 +30,8 @@ ValueTween* ValueTween::ScaleTo(Node* node, Vec2 scale, Timing timing) {
     });
 }
 
-ValueTween* ValueTween::ValueTo(Node* node, float from, float to, Timing timing, std::function<void(float)> onUpdate) {
+ValueTween* ValueTween::ValueTo(Node* node, float from, float to, Timing timing,
+                                std::function<void(float)> onUpdate) {
     return Add(node, Channel::Free, timing,
                [=] { return [=](float share) { onUpdate(Between(from, to, share)); }; });
 }
@@ -39,7 +40,8 @@ ValueTween* ValueTween::ShakePosition(Node* node, Vec2 amount, Timing timing) {
     timing.ease = Ease::Linear;
     return Add(node, Channel::Shake, timing, [=] {
         return [=, random = RandomGenerator(Time::Frame())](float share) mutable {
-            node->pose.offset = amount * (1 - share) * Vec2{random.Range(-1.0f, 1.0f), random.Range(-1.0f, 1.0f)};
+            node->pose.offset =
+                amount * (1 - share) * Vec2{random.Range(-1.0f, 1.0f), random.Range(-1.0f, 1.0f)};
         };
     });
 }

@@ -24,7 +24,8 @@ public:
     /// Jumps to `position` at once, and moves back to where the node was.
     static ValueTween* MoveFrom(Node* node, Vec3 position, Timing timing);
     static ValueTween* ScaleTo(Node* node, Vec2 scale, Timing timing);
-    static ValueTween* ValueTo(Node* node, float from, float to, Timing timing, std::function<void(float)> onUpdate);
+    static ValueTween* ValueTo(Node* node, float from, float to, Timing timing,
+                               std::function<void(float)> onUpdate);
     /// Jitters the node by up to `amount`, less and less, without changing its position.
     static ValueTween* ShakePosition(Node* node, Vec2 amount, Timing timing);
 

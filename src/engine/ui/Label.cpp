@@ -35,7 +35,8 @@ const TextLayout& Label::Layout() {
 
     layoutFormat = format;
     layoutBox = node()->size;
-    layout.emplace(markup ? ParseMarkup(text) : ParsePlain(text), format, layoutBox, *Engine::Get().platform.fonts);
+    layout.emplace(markup ? ParseMarkup(text) : ParsePlain(text), format, layoutBox,
+                   *Engine::Get().platform.fonts);
     if (layout->overflows) Log::Error("Label {} overflows its box: {}", node()->Path(), text);
     if (markup && !layout->missing.empty()) Log::Error("Not found glyph {}", EncodeUtf8(layout->missing));
     return *layout;

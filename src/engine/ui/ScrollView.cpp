@@ -16,7 +16,8 @@ constexpr float wheelStep = 56;
 constexpr float overdrag = 0.35f;
 
 size_t NearestStop(const std::vector<float>& stops, float offset) {
-    return std::ranges::min_element(stops, {}, [&](float stop) { return std::abs(stop - offset); }) - stops.begin();
+    return std::ranges::min_element(stops, {}, [&](float stop) { return std::abs(stop - offset); }) -
+           stops.begin();
 }
 
 }  // namespace

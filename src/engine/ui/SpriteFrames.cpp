@@ -23,7 +23,8 @@ void SpriteFrames::Bind(Binder& binder) {
 void SpriteFrames::Animate() {
     if (frames.empty()) return;
     elapsed += Time::Delta();
-    node()->GetComponent<Sprite>()->image = frames[static_cast<size_t>(elapsed * framesPerSecond) % frames.size()];
+    node()->GetComponent<Sprite>()->image =
+        frames[static_cast<size_t>(elapsed * framesPerSecond) % frames.size()];
 }
 
 }  // namespace Ombrisel2
