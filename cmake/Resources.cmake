@@ -27,10 +27,24 @@ function(copy_resources folder destination)
     endforeach()
 endfunction()
 
+# Ships the files as the asset bundle `name`, in which each is found by its name without extension.
+set(BUNDLE_FOLDER ${RESOURCES}/Qelvarat/Android)
+function(pack_bundle name)
+    set(bundle ${BUNDLE_FOLDER}/${name})
+    pack_step(OUTPUT ${bundle} ARGS bundle ${bundle} ${ARGN} DEPENDS ${ARGN} TOOL bundle)
+    set_property(GLOBAL APPEND PROPERTY BUNDLES ${bundle})
+endfunction()
+
 file(GLOB kinds CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/cmake/resources/*.cmake)
 foreach(kind ${kinds})
     include(${kind})
 endforeach()
+
+get_property(bundles GLOBAL PROPERTY BUNDLES)
+if(bundles)
+    pack_step(OUTPUT ${BUNDLE_FOLDER}/Android ${BUNDLE_FOLDER}/crc.dat
+        ARGS bundle-index ${BUNDLE_FOLDER}/Android ${bundles} DEPENDS ${bundles} TOOL bundle)
+endif()
 
 get_property(resource_files GLOBAL PROPERTY RESOURCE_FILES)
 add_custom_target(resources ALL DEPENDS ${resource_files})

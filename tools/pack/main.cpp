@@ -5,13 +5,15 @@
 #include <string_view>
 
 #include "pack/Command.h"
+#include "pack/bundle/Bundle.h"
 
 using namespace Ombrisel2::Pack;
 
 namespace {
 
 const Command commands[] = {
-    {"help", "", 0, nullptr},
+    {"bundle", "OUTPUT FILE...", 2, PackBundle},
+    {"bundle-index", "ROOT BUNDLE...", 2, PackBundleIndex},
 };
 
 int Usage() {
