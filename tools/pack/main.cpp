@@ -6,6 +6,7 @@
 
 #include "pack/Command.h"
 #include "pack/bundle/Bundle.h"
+#include "pack/content/Content.h"
 
 using namespace Ombrisel2::Pack;
 
@@ -14,6 +15,7 @@ namespace {
 const Command commands[] = {
     {"bundle", "OUTPUT FILE...", 2, PackBundle},
     {"bundle-index", "ROOT BUNDLE...", 2, PackBundleIndex},
+    {"content", "CONTENT PLAIN SCRAMBLED [ASSETS]", 3, PackContent},
 };
 
 int Usage() {
