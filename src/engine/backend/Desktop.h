@@ -1,0 +1,24 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+#include "engine/scene/Platform.h"
+
+/// The platforms that the game runs on here.
+namespace Ombrisel2::Desktop {
+
+/// The folder of packaged resources beside the running program.
+std::filesystem::path ResourceFolder();
+
+/// For a player: their data folder, language, clock, sound card and browser.
+Platform ForPlayer(std::string_view appName);
+
+/// For tools and tests: silent, with a clock that follows the frames, so that a run repeats exactly.
+Platform Headless(std::filesystem::path dataFolder, int64_t seed);
+
+/// From a locale's name such as "zh_TW.UTF-8".
+SystemLanguage LanguageOfLocale(std::string_view locale);
+
+}  // namespace Ombrisel2::Desktop

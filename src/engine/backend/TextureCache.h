@@ -1,0 +1,82 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <tuple>
+#include <unordered_map>
+#include <vector>
+
+#include <SDL.h>
+
+#include "engine/render/DrawList.h"
+
+namespace Ombrisel2 {
+
+struct TextureDeleter {
+    void operator()(SDL_Texture* texture) const { SDL_DestroyTexture(texture); }
+};
+using Texture = std::unique_ptr<SDL_Texture, TextureDeleter>;
+
+/// Brings sheets and glyphs to the graphics device when they are first drawn. All but the largest share a
+/// page, so that a frame takes few draw calls, and a sheet is kept no finer than it is shown.
+class TextureCache {
+public:
+    /// Where an image lies, in a texture's own coordinates; the texture is null when there is no image.
+    struct Region {
+        SDL_Texture* texture = nullptr;
+        Vec2 origin{0};
+        /// The size of one pixel of the image as it was asked for.
+        Vec2 texel{0};
+    };
+
+    struct Glyph {
+        Region region;
+        /// In pixels from the pen, y up.
+        Rect box;
+    };
+
+    /// A sheet of this level is halved that many times.
+    static constexpr int coarsestLevel = 2;
+
+    explicit TextureCache(SDL_Renderer* renderer) : renderer(renderer) {}
+
+    Region FindSheet(const std::string& resource, int level);
+    /// For a shape whose measures are in pixels.
+    const Glyph& FindGlyph(const GlyphShape& shape);
+    /// Lets go of what has not been drawn for a while. Regions found earlier are void afterwards.
+    void BeginFrame();
+
+private:
+    struct Shelf {
+        int top, height, used;
+    };
+    struct Page {
+        Texture texture;
+        std::vector<Shelf> shelves;
+
+        std::optional<SDL_Point> Allocate(int width, int height);
+    };
+    struct Sheet {
+        std::array<std::optional<Region>, coarsestLevel + 1> levels;
+        /// For the levels that are too large to share a page.
+        std::vector<Texture> textures;
+        int lastFrame = 0;
+    };
+
+    void LoadSheet(Sheet& sheet, const std::string& resource, int level);
+    Region AddToPage(const Image& image);
+    Texture MakeTexture(int width, int height) const;
+
+    SDL_Renderer* renderer;
+    std::vector<Page> pages;
+    std::unordered_map<std::string, Sheet> sheets;
+    std::map<std::tuple<char32_t, float, float, Face>, Glyph> glyphs;
+    int frame = 0;
+    /// How many pages it may have before it starts afresh.
+    size_t pageBudget = 1;
+    int clearedFrame = -1;
+};
+
+}  // namespace Ombrisel2

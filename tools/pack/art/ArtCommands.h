@@ -1,0 +1,14 @@
+#pragma once
+
+#include "pack/Command.h"
+
+namespace Ombrisel2::Pack {
+
+/// SHEET.svg PALETTE.svg RESOURCE ATLAS.png LIST: draws a sheet's symbols into one picture, and lists
+/// where each lies in it.
+void PackSheet(const Arguments& arguments);
+
+/// INDEX LIST...: joins the sheets' lists into the game's index of sprites.
+void PackIndex(const Arguments& arguments);
+
+}  // namespace Ombrisel2::Pack
