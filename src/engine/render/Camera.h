@@ -1,6 +1,5 @@
 #pragma once
 
-#include "engine/render/DrawList.h"
 #include "engine/scene/Node.h"
 
 namespace Ombrisel2 {
@@ -12,11 +11,10 @@ public:
     /// The units that half the screen's height covers, in which shakes are measured.
     static constexpr float halfHeight = screenSize.y / 2;
 
-    ScreenEffects effects;
+    /// What the screen adapters have chosen, for those that scale by it. It does not change the framing.
+    float orthographicSize = 1;
 
     Node* View() const { return node()->Child(0); }
-
-    void Draw(Canvas& canvas) override;
 };
 
 }  // namespace Ombrisel2

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <functional>
+
+#include "engine/input/Input.h"
+#include "engine/scene/Node.h"
+
+namespace Ombrisel2 {
+
+/// Relays the clicks and presses of its node's collider to code.
+class ClickAction : public Component {
+public:
+    /// Its release counts as a click, while the node is active.
+    Key shortcutKey = Key::None;
+    std::function<void()> action;
+    /// Told true when a press begins and false when it ends.
+    std::function<void(bool)> pressAction;
+
+    void Update() override;
+    void OnClick() override;
+    void OnPress(bool isDown) override;
+};
+
+/// Gives a button its action, in place of any earlier one.
+ClickAction* SetClick(Node* button, std::function<void()> action, Key shortcutKey = Key::None);
+
+}  // namespace Ombrisel2

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "core/screen/GameBehaviour.h"
+#include "engine/render/Camera.h"
+
+namespace Ombrisel2 {
+
+/// Makes the camera of its node known as the scene's.
+class MainCamera : public GameBehaviour<MainCamera> {
+public:
+    Camera* camera() const { return node()->GetComponent<Camera>(); }
+};
+
+}  // namespace Ombrisel2
