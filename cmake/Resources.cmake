@@ -47,4 +47,8 @@ if(bundles)
 endif()
 
 get_property(resource_files GLOBAL PROPERTY RESOURCE_FILES)
-add_custom_target(resources ALL DEPENDS ${resource_files})
+add_custom_command(OUTPUT ${PACKED}/templates.checked
+    COMMAND check-templates assets/templates COMMAND touch ${PACKED}/templates.checked
+    DEPENDS check-templates ${resource_files} WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}
+    COMMENT "Checking templates" VERBATIM)
+add_custom_target(resources ALL DEPENDS ${PACKED}/templates.checked)

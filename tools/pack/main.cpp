@@ -7,6 +7,7 @@
 #include "pack/Command.h"
 #include "pack/bundle/Bundle.h"
 #include "pack/content/Content.h"
+#include "pack/art/ArtCommands.h"
 
 using namespace Ombrisel2::Pack;
 
@@ -16,6 +17,8 @@ const Command commands[] = {
     {"bundle", "OUTPUT FILE...", 2, PackBundle},
     {"bundle-index", "ROOT BUNDLE...", 2, PackBundleIndex},
     {"content", "CONTENT PLAIN SCRAMBLED [ASSETS]", 3, PackContent},
+    {"sheet", "SHEET.svg PALETTE.svg RESOURCE ATLAS.png LIST", 5, PackSheet},
+    {"index", "INDEX LIST...", 1, PackIndex},
 };
 
 int Usage() {
