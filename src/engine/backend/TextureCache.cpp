@@ -51,7 +51,7 @@ void TextureCache::LoadSheet(Sheet& sheet, const std::string& resource, int leve
     for (int each = 0; each <= coarsestLevel; ++each) {
         if (each > 0) image = image.Halved();
         if (each < level || sheet.levels[each]) continue;
-        Region& region = sheet.levels[each].emplace();
+        Region& region = *(sheet.levels[each] = Region{});
         if (image.pixels.empty()) continue;
         if (image.width * image.height <= largestSharedArea) {
             region = AddToPage(image);

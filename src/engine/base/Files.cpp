@@ -54,4 +54,10 @@ bool WriteSafely(const std::filesystem::path& file, std::string_view bytes) {
     return true;
 }
 
+bool MakeWritableFolder(const std::filesystem::path& folder) {
+    std::error_code error;
+    std::filesystem::create_directories(folder, error);
+    return !error && access(folder.c_str(), W_OK | X_OK) == 0;
+}
+
 }  // namespace Ombrisel2::Files

@@ -14,4 +14,7 @@ std::optional<std::string> Read(const std::filesystem::path& file);
 /// temporary file, which is synced and renamed. On failure the old file stays and the reason is logged.
 bool WriteSafely(const std::filesystem::path& file, std::string_view bytes);
 
+/// Makes a folder if need be, and tells whether files can be written in it.
+bool MakeWritableFolder(const std::filesystem::path& folder);
+
 }  // namespace Ombrisel2::Files

@@ -32,7 +32,7 @@ struct Piece {
     Point Footprint() const { return Point(RoundUp(max.x - min.x), RoundUp(max.y - min.y)) + 2 * gutter; }
 };
 
-Piece Trim(const Drawing& drawing) {
+Piece InkedPart(const Drawing& drawing) {
     const Image& image = drawing.image;
     const Point size(image.width, image.height);
     Point min = size, max(0);
@@ -118,7 +118,7 @@ void PackSheet(const Arguments& arguments) {
     const std::string& source = arguments[0];
     const std::vector<Drawing> drawings = DrawSheet(source, arguments[1]);
     std::vector<Piece> pieces;
-    std::ranges::transform(drawings, std::back_inserter(pieces), Trim);
+    std::ranges::transform(drawings, std::back_inserter(pieces), InkedPart);
     const Point size = ArrangeTightly(pieces);
     if (size.y > largestAtlas) throw SourceError(source, 1, "its sprites do not fit one atlas; split the sheet");
 

@@ -1,0 +1,76 @@
+#include <iostream>
+#include <sstream>
+
+#include "engine/base/Strings.h"
+#include "pilot/Modes.h"
+
+namespace Ombrisel2 {
+namespace {
+
+std::optional<Vec2> ParsePoint(std::string_view text) {
+    const std::vector<std::string_view> words = Words(text);
+    if (words.size() != 2 || !ParseFloat(words[0]) || !ParseFloat(words[1])) return std::nullopt;
+    return Vec2(*ParseFloat(words[0]), *ParseFloat(words[1]));
+}
+
+Json Look() {
+    const Sight sight = Sight::Take();
+    Json controls = Json::array();
+    for (const Control& control : sight.controls) {
+        const Vec4 box = glm::round(Vec4(control.box.min, control.box.Size()));
+        controls.push_back({{"name", control.name}, {"box", {box.x, box.y, box.z, box.w}}});
+    }
+    return {{"scene", sight.scene}, {"screens", sight.screens}, {"texts", sight.texts}, {"controls", controls}};
+}
+
+/// Gives false for a command that is unknown or cannot be carried out.
+bool Act(Pilot& pilot, std::string_view verb, const std::string& rest) {
+    const std::optional<Vec2> point = ParsePoint(rest);
+    if (verb == "step" && ParseInt(rest)) {
+        pilot.Step(*ParseInt(rest));
+    } else if (verb == "tap" && point) {
+        pilot.Tap(*point);
+    } else if (verb == "tap") {
+        return pilot.Tap(rest);
+    } else if (verb == "press" && point) {
+        pilot.Press(*point);
+    } else if (verb == "move" && point) {
+        pilot.Move(*point);
+    } else if (verb == "release") {
+        pilot.Release();
+    } else if (verb == "back") {
+        pilot.Back();
+    } else if (verb == "type") {
+        pilot.Type(rest);
+    } else if (verb == "pause") {
+        pilot.Pause();
+    } else if (verb == "quit") {
+        pilot.Quit();
+    } else {
+        return verb == "shot" && pilot.Shot(rest);
+    }
+    return true;
+}
+
+Json Obey(Pilot& pilot, std::string_view line) {
+    const std::string_view verb = Words(line).front();
+    if (verb == "look") return Look();
+    const bool done = Act(pilot, verb, std::string(Trim(line.substr(verb.size()))));
+    if (!done) Log::Error("Cannot obey: {}", line);
+    return {{"ok", done}, {"frames", pilot.Frames()}};
+}
+
+}  // namespace
+
+std::string ToLine(const Json& json) {
+    return json.dump(-1, ' ', false, Json::error_handler_t::replace);
+}
+
+Json Drive(Pilot& pilot, std::istream& commands, std::ostream& answers) {
+    for (std::string line; !pilot.HasQuit() && std::getline(commands, line);) {
+        if (!Trim(line).empty()) answers << ToLine(Obey(pilot, Trim(line))) << std::endl;
+    }
+    return {{"frames", pilot.Frames()}};
+}
+
+}  // namespace Ombrisel2

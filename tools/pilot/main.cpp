@@ -1,0 +1,35 @@
+// Runs the real game with no window, faster than real time. The last line printed is one JSON object, and the
+// exit status is 0 only if it lists no errors.
+#include <iostream>
+
+#include <CLI/CLI.hpp>
+
+#include "pilot/Modes.h"
+
+using namespace Ombrisel2;
+
+int main(int argc, char** argv) {
+    PilotOptions options;
+    const std::map<std::string, SystemLanguage> languages{{"ja", SystemLanguage::Japanese},
+                                                          {"en", SystemLanguage::Other},
+                                                          {"zh_cn", SystemLanguage::ChineseSimplified},
+                                                          {"zh_tw", SystemLanguage::ChineseTraditional}};
+    CLI::App app("Plays Ombrisel2 through the same events as a player.");
+    app.fallthrough().require_subcommand(1);
+    app.add_option("--home", options.home, "The data folder; a fresh temporary one by default");
+    app.add_option("--seed", options.seed);
+    app.add_option("--lang", options.language)->transform(CLI::CheckedTransformer(languages));
+    app.add_option("--tables", options.tables, "Plain CSV files that replace the built tables")->check(CLI::ExistingDirectory);
+
+    std::function<Json(Pilot&)> mode;
+    app.add_subcommand("drive", "Obey one command a line from standard input")->callback([&] {
+        mode = [](Pilot& pilot) { return Drive(pilot, std::cin, std::cout); };
+    });
+    CLI11_PARSE(app, argc, argv);
+
+    Pilot pilot(options);
+    Json report = mode(pilot);
+    report["errors"] = pilot.Errors();
+    std::cout << ToLine(report) << std::endl;
+    return pilot.Errors().empty() ? 0 : 1;
+}
