@@ -15,7 +15,7 @@ int main(int argc, char** argv) {
                                                           {"zh_cn", SystemLanguage::ChineseSimplified},
                                                           {"zh_tw", SystemLanguage::ChineseTraditional}};
     CLI::App app("Plays Ombrisel2 through the same events as a player.");
-    app.fallthrough().require_subcommand(1);
+    app.fallthrough()->require_subcommand(1);
     app.add_option("--home", options.home, "The data folder; a fresh temporary one by default");
     app.add_option("--seed", options.seed);
     app.add_option("--lang", options.language)->transform(CLI::CheckedTransformer(languages));

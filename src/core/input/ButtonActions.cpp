@@ -1,6 +1,5 @@
 #include "core/input/ButtonActions.h"
 
-#include "core/sound/SEPlayer.h"
 #include "engine/layout/Binder.h"
 #include "engine/tween/ValueTween.h"
 
@@ -25,8 +24,6 @@ void ButtonActions::OnPress(bool isDown) {
     if (!isDown) return;
     ValueTween::ScaleTo(node(), restingScale * scaleRatio, {.time = duration / 2});
     ValueTween::ScaleTo(node(), restingScale, {.time = duration / 2, .delay = duration / 2});
-    if (actionType == Action::Decide) SEPlayer::Play("Other03 - Mono");
-    if (actionType == Action::Cancel) SEPlayer::Play("SE02");
 }
 
 }  // namespace Ombrisel2
