@@ -26,7 +26,8 @@ int main() {
 
     Engine engine(Desktop::ForPlayer("ombrisel2"));
     if (!Files::MakeWritableFolder(engine.platform.dataFolder)) {
-        std::fprintf(stderr, "ombrisel2: cannot write to %s, so nothing will be saved\n", engine.platform.dataFolder.c_str());
+        std::fprintf(stderr, "ombrisel2: cannot write to %s, so nothing will be saved\n",
+                     engine.platform.dataFolder.c_str());
     }
     StartGame(engine);
     window->Run(engine);

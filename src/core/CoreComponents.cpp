@@ -29,11 +29,14 @@ void RegisterCoreComponents() {
     REGISTER_COMPONENTS(ButtonActions, Flick, PressFF);
     REGISTER_COMPONENTS(AnimationHelper, LanguageText, MainCamera, ReloadText, SpriteAnimHelper, ViewDisp);
     REGISTER_COMPONENTS(CameraFade, Fade, FilterOnOff, PostEffect, ScreenFilter, ShakeEx, SimplePixelizer);
-    REGISTER_COMPONENTS(AlignAfterLabel, CenterAlignment, WindowCursorAdjust, WindowSizeAdjuster, WindowSizeAdjusterForText);
+    REGISTER_COMPONENTS(AlignAfterLabel, CenterAlignment, WindowCursorAdjust, WindowSizeAdjuster,
+                        WindowSizeAdjusterForText);
     REGISTER_COMPONENTS(RenderFrontThanUI, RenderQAdjuster_Mesh, RenderQAdjuster_Panel);
-    REGISTER_COMPONENTS(Bloom, CameraSizeAdjuser, EffectSizeAdjuser, ParticleSizeAdjuser, RenderTexAdjuster, ScreenAdjuster,
-                        SetSpriteToScreenSize, TexAjustScreen, TrailRendererSizeAdjuser, UIRootHeightAdjuster, UISafeAreaPatch);
-    REGISTER_COMPONENTS(AddPrefab, AutoDestroy, CountEffect, EffectTimer, MultiScroller, PanelAnimator, RandomSelecter);
+    REGISTER_COMPONENTS(Bloom, CameraSizeAdjuser, EffectSizeAdjuser, ParticleSizeAdjuser, RenderTexAdjuster,
+                        ScreenAdjuster, SetSpriteToScreenSize, TexAjustScreen, TrailRendererSizeAdjuser,
+                        UIRootHeightAdjuster, UISafeAreaPatch);
+    REGISTER_COMPONENTS(AddPrefab, AutoDestroy, CountEffect, EffectTimer, MultiScroller, PanelAnimator,
+                        RandomSelecter);
     Templates::RegisterShorthand("textID", "LanguageText");
 }
 

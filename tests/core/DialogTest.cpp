@@ -17,15 +17,19 @@ class Dialogs : public StageTest {
 protected:
     Dialogs() {
         ActionList::live = &backAction;
-        SetClick(Engine::Get().SceneRoot()->AddChild(), [this] {
-            if (const auto action = backAction.GetLastAction()) action();
-        }, Key::Escape);
+        SetClick(
+            Engine::Get().SceneRoot()->AddChild(),
+            [this] {
+                if (const auto action = backAction.GetLastAction()) action();
+            },
+            Key::Escape);
     }
 
     /// Shows a box, lets `act` answer it and gives what the callback was told.
     std::optional<Box::Result> Ask(Box::ButtonType type, const std::function<void()>& act) {
         std::optional<Box::Result> answer;
-        JobManager::instance()->Add(Box::ShowMessage("1 2 3", type, [&](Box::Result result) { answer = result; }));
+        JobManager::instance()->Add(
+            Box::ShowMessage("1 2 3", type, [&](Box::Result result) { answer = result; }));
         pilot.Step(30);
         EXPECT_TRUE(Flick::instance()->isPause());
         act();
@@ -55,8 +59,8 @@ TEST_F(Dialogs, TheNewestHandlerGetsTheBackKey) {
 TEST_F(Dialogs, TheFirstAnswerCountsAndOkIsYes) {
     const auto both = [&] {
         const Sight sight = Sight::Take();
-        pilot.Tap(sight.Find("yesButton")->point);
-        pilot.Tap(sight.Find("noButton")->point);
+        pilot.TapAt(sight.Find("yesButton")->point);
+        pilot.TapAt(sight.Find("noButton")->point);
     };
     EXPECT_EQ(Ask(Box::ButtonType::YesNo, both), Box::Result::Yes);
     EXPECT_EQ(Ask(Box::ButtonType::YesNo, [&] { pilot.Tap("noButton"); }), Box::Result::No);

@@ -18,8 +18,8 @@ std::optional<Flick::DirDigit> Swipe(Pilot& pilot, Vec2 drag) {
 
 TEST_F(Gestures, SwipesFallIntoEightSectors) {
     const std::pair<Vec2, std::optional<Flick::DirDigit>> cases[] = {
-        {{3, 3}, std::nullopt}, {{4, 3}, RightUp},      {{0, 50}, Up},    {{20, 50}, Up},
-        {{21, 50}, RightUp},    {{50, 0}, Right},       {{-9, -50}, Down}, {{40, -40}, RightDown},
+        {{3, 3}, std::nullopt}, {{4, 3}, RightUp},      {{0, 50}, Up},       {{20, 50}, Up},
+        {{21, 50}, RightUp},    {{50, 0}, Right},       {{-9, -50}, Down},   {{40, -40}, RightDown},
         {{-50, 0}, Left},       {{-40, -40}, LeftDown}, {{-21, 50}, LeftUp}, {{-20, 50}, Up},
     };
     for (const auto& [drag, expected] : cases) {

@@ -51,7 +51,8 @@ TEST_F(Jobs, AnEndedJobStillCountsInItsLastFrame) {
     for (int frame = 0; frame < 4; ++frame, pilot.Step()) {
         seen.emplace_back(jobs.JobCount(JobMethod::loadKey), jobs.IsJob("waiting"));
     }
-    EXPECT_THAT(seen, ElementsAre(std::pair(2, true), std::pair(1, true), std::pair(0, true), std::pair(0, false)));
+    EXPECT_THAT(seen,
+                ElementsAre(std::pair(2, true), std::pair(1, true), std::pair(0, true), std::pair(0, false)));
 }
 
 }  // namespace

@@ -56,8 +56,8 @@ TEST_F(Scene, HooksRunInTheOrderOfTheFrame) {
     node->SetActive(true);
     Destroy(node);
     pilot.Step(2);
-    EXPECT_THAT(trace, ElementsAre("disable", "routine", "enable", "update", "subscription", "routine", "animate",
-                                   "disable", "destroy"));
+    EXPECT_THAT(trace, ElementsAre("disable", "routine", "enable", "update", "subscription", "routine",
+                                   "animate", "disable", "destroy"));
 }
 
 Routine Nest(std::vector<int64_t>& frames) {
@@ -85,8 +85,12 @@ Routine DestroyThenTouch(Node* victim, Node* self) {
 
 TEST_F(Scene, WhateverPointsAtADestroyedNodeReadsEmpty) {
     const std::map<std::string, std::function<void(Node*)>> ways{
-        {"own routine", [](Node* node) { node->AddComponent<Component>()->StartRoutine(DestroyThenTouch(node, node)); }},
-        {"parent", [](Node* node) { node->AddComponent<Component>()->StartRoutine(DestroyThenTouch(node->Parent(), node)); }},
+        {"own routine",
+         [](Node* node) { node->AddComponent<Component>()->StartRoutine(DestroyThenTouch(node, node)); }},
+        {"parent",
+         [](Node* node) {
+             node->AddComponent<Component>()->StartRoutine(DestroyThenTouch(node->Parent(), node));
+         }},
         {"scene load", [](Node*) { Engine::Get().LoadScene("Stage"); }},
     };
     for (const auto& [name, destroy] : ways) {
@@ -95,7 +99,9 @@ TEST_F(Scene, WhateverPointsAtADestroyedNodeReadsEmpty) {
         const Handle<ValueTween> tween = ValueTween::MoveTo(node, {50, 0, 0}, {.time = 5});
         JobManager::instance()->Add(JobMethod::PlayWaitTween(node, 1), "closing");
         auto* survivor = Engine::Get().PersistentRoot()->AddChild()->AddComponent<Component>();
-        EveryFrame(survivor).Where([node] { return node != nullptr; }).Subscribe([node] { node->angle += 1; });
+        EveryFrame(survivor).Where([node] { return node != nullptr; }).Subscribe([node] {
+            node->angle += 1;
+        });
         destroy(node);
         pilot.Step(4);
         EXPECT_FALSE(node || tween);
@@ -108,7 +114,9 @@ TEST_F(Scene, StreamsFilterAndEndTogether) {
     std::vector<int64_t> changes, once;
     SubscriptionGroup group;
     const auto frames = EveryFrame(NewOwner()).Select(Time::Frame);
-    group.Add(frames.Select([](int64_t frame) { return frame / 3; }).OnChange().Subscribe([&](int64_t third) { changes.push_back(third); }));
+    group.Add(frames.Select([](int64_t frame) { return frame / 3; }).OnChange().Subscribe([&](int64_t third) {
+        changes.push_back(third);
+    }));
     frames.Skip(1).First().Subscribe([&](int64_t frame) { once.push_back(frame); });
     pilot.Step(6);
     group.Clear();

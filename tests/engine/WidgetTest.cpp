@@ -41,8 +41,9 @@ TEST_F(Widgets, AFaultyTemplateNamesFileAndLine) {
     Templates::Check("Tests/Faulty");
     EXPECT_EQ(Instantiate("Tests/Nowhere", screen), nullptr);
     ExpectErrors({"Faulty.xml:1: <node> has no attribute 'colour'", "Faulty.xml:2: image=\"NoSuchSprite\"",
-                  "Faulty.xml:3: nothing named 'messageLabel'", "Faulty.xml:4: at=", "Faulty.xml:5: cannot include",
-                  "Faulty.xml:6: no part named 'Leg'", "Faulty.xml:7: unknown component", "Not found resource Tests/Nowhere"});
+                  "Faulty.xml:3: nothing named 'messageLabel'",
+                  "Faulty.xml:4: at=", "Faulty.xml:5: cannot include", "Faulty.xml:6: no part named 'Leg'",
+                  "Faulty.xml:7: unknown component", "Not found resource Tests/Nowhere"});
 }
 
 TEST_F(Widgets, BoxesCountFromTheirAnchor) {
@@ -65,13 +66,13 @@ TEST_F(Widgets, AStripDragsFlingsSnapsAndTakesTheWheel) {
     EXPECT_EQ(rest(), 200);
     EXPECT_EQ(clicks, 0);
 
-    pilot.Tap({20, 140});  // the first cell lies here, but is clipped away
-    pilot.Tap({80, 140});
+    pilot.TapAt({20, 140});  // the first cell lies here, but is clipped away
+    pilot.TapAt({80, 140});
     EXPECT_EQ(clicks, 1);
 }
 
 TEST_F(Widgets, ASliderFollowsTheFinger) {
-    pilot.Tap({130, 250});
+    pilot.TapAt({130, 250});
     EXPECT_FLOAT_EQ(Get<Slider>("volume")->Value(), 0.25f);
     pilot.Drag({130, 250}, {350, 400});
     EXPECT_EQ(Get<Slider>("volume")->Value(), 1);
@@ -135,7 +136,8 @@ TEST_F(Widgets, ALaterMoveTakesOverAndEndsExactly) {
     screen->position = {7, 0, 0};
     ValueTween::MoveFrom(screen, {0, 200, 0}, {.time = 2, .delay = 0.1f});
     EXPECT_EQ(screen->position.y, 200);
-    const Handle<ValueTween> later = ValueTween::MoveTo(screen, {0.1f, 0.3f, 0}, {.time = 0.2f, .delay = 0.5f});
+    const Handle<ValueTween> later =
+        ValueTween::MoveTo(screen, {0.1f, 0.3f, 0}, {.time = 0.2f, .delay = 0.5f});
     pilot.Step(60);
     EXPECT_FALSE(later);
     EXPECT_EQ(screen->position, Vec3(0.1f, 0.3f, 0));

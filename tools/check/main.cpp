@@ -22,7 +22,8 @@ int main(int argc, char** argv) {
     for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
         std::filesystem::path path = entry.path().lexically_relative(folder);
         // A rig has no pictures until a template that includes it names them.
-        if (path.extension() == ".xml" && *path.begin() != "Rigs") Templates::Check(path.replace_extension().string());
+        if (path.extension() == ".xml" && *path.begin() != "Rigs")
+            Templates::Check(path.replace_extension().string());
     }
     for (const std::string& error : std::set(errors.lines.begin(), errors.lines.end())) {
         std::fprintf(stderr, "%s/%s\n", folder.c_str(), error.c_str());

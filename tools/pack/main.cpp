@@ -5,9 +5,9 @@
 #include <string_view>
 
 #include "pack/Command.h"
+#include "pack/art/ArtCommands.h"
 #include "pack/bundle/Bundle.h"
 #include "pack/content/Content.h"
-#include "pack/art/ArtCommands.h"
 
 using namespace Ombrisel2::Pack;
 

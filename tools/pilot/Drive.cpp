@@ -20,7 +20,8 @@ Json Look() {
         const Vec4 box = glm::round(Vec4(control.box.min, control.box.Size()));
         controls.push_back({{"name", control.name}, {"box", {box.x, box.y, box.z, box.w}}});
     }
-    return {{"scene", sight.scene}, {"screens", sight.screens}, {"texts", sight.texts}, {"controls", controls}};
+    return {
+        {"scene", sight.scene}, {"screens", sight.screens}, {"texts", sight.texts}, {"controls", controls}};
 }
 
 /// Gives false for a command that is unknown or cannot be carried out.
@@ -29,7 +30,7 @@ bool Act(Pilot& pilot, std::string_view verb, const std::string& rest) {
     if (verb == "step" && ParseInt(rest)) {
         pilot.Step(*ParseInt(rest));
     } else if (verb == "tap" && point) {
-        pilot.Tap(*point);
+        pilot.TapAt(*point);
     } else if (verb == "tap") {
         return pilot.Tap(rest);
     } else if (verb == "press" && point) {

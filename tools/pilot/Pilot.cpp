@@ -29,7 +29,8 @@ void Pilot::Start() {
     engine.reset();
     Platform platform = Desktop::Headless(options.home, options.seed + starts++);
     platform.systemLanguage = options.language;
-    platform.resourceFolders.insert(platform.resourceFolders.begin(), options.overlays.begin(), options.overlays.end());
+    platform.resourceFolders.insert(platform.resourceFolders.begin(), options.overlays.begin(),
+                                    options.overlays.end());
     if (options.adapt) options.adapt(platform);
     quit = false;
     options.boot(engine.emplace(std::move(platform)));
@@ -87,7 +88,7 @@ void Pilot::Hit(Key key) {
     Send({.type = InputEvent::Type::KeyUp, .key = key});
 }
 
-void Pilot::Tap(Vec2 point) {
+void Pilot::TapAt(Vec2 point) {
     Press(point);
     Release();
 }
@@ -98,7 +99,7 @@ bool Pilot::Tap(const std::string& name) {
         const std::optional<Control> before = std::exchange(control, Sight::Take().Find(name));
         return before && control && glm::distance(before->point, control->point) < 1;
     });
-    if (found) Tap(control->point);
+    if (found) TapAt(control->point);
     return found;
 }
 

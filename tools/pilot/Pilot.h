@@ -53,7 +53,7 @@ public:
     void Hit(Key key);
     void Back() { Hit(Key::Escape); }
 
-    void Tap(Vec2 point);
+    void TapAt(Vec2 point);
     /// Waits for the control to be there and at rest, and taps it.
     bool Tap(const std::string& name);
     void Drag(Vec2 from, Vec2 to, int frames = 6);

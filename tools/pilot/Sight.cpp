@@ -43,9 +43,12 @@ std::optional<Control> AsControl(Node& node, const Rect& clip) {
 
     const std::string path = node.Path();
     const Label* label = node.GetComponentInChildren<Label>();
-    return Control{std::string(Split(path, '/').back()), path, label ? label->Text() : "",
+    return Control{std::string(Split(path, '/').back()),
+                   path,
+                   label ? label->Text() : "",
                    {WorldToScreen({bounds.min.x, bounds.max.y}), WorldToScreen({bounds.max.x, bounds.min.y})},
-                   WorldToScreen(*point), &node};
+                   WorldToScreen(*point),
+                   &node};
 }
 
 void Gather(Node& node, float alpha, Rect clip, Sight& sight) {

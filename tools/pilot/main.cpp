@@ -19,7 +19,8 @@ int main(int argc, char** argv) {
     app.add_option("--home", options.home, "The data folder; a fresh temporary one by default");
     app.add_option("--seed", options.seed);
     app.add_option("--lang", options.language)->transform(CLI::CheckedTransformer(languages));
-    app.add_option("--tables", options.tables, "Plain CSV files that replace the built tables")->check(CLI::ExistingDirectory);
+    app.add_option("--tables", options.tables, "Plain CSV files that replace the built tables")
+        ->check(CLI::ExistingDirectory);
 
     std::function<Json(Pilot&)> mode;
     app.add_subcommand("drive", "Obey one command a line from standard input")->callback([&] {

@@ -34,7 +34,8 @@ void CameraSizeAdjuser::Awake() {
 }
 
 void ParticleSizeAdjuser::Awake() {
-    if (const auto factors = ResolutionFactors::ForHeight(screen.y)) node()->scale = Vec2(factors->effectSize);
+    if (const auto factors = ResolutionFactors::ForHeight(screen.y))
+        node()->scale = Vec2(factors->effectSize);
 }
 
 void EffectSizeAdjuser::Awake() {
@@ -71,7 +72,9 @@ Routine RenderTexAdjuster::Start() {
 
 int ScreenAdjuster::SideFor(glm::ivec2 pixels) {
     constexpr int tabletHeight = 2048, tallHeight = 1136;
-    const int side = pixels.y == tabletHeight ? pixels.x * 46875 / 100000 : pixels.y >= tallHeight ? tallHeight : pixels.x;
+    const int side = pixels.y == tabletHeight ? pixels.x * 46875 / 100000
+                     : pixels.y >= tallHeight ? tallHeight
+                                              : pixels.x;
     return side + debugSize * 10;
 }
 
@@ -90,7 +93,8 @@ void Bloom::Bind(Binder& binder) {
 }
 
 Routine Bloom::Start() {
-    if (auto* camera = node()->GetComponentInChildren<Camera>()) camera->orthographicSize = screenSize.x / screenSize.y;
+    if (auto* camera = node()->GetComponentInChildren<Camera>())
+        camera->orthographicSize = screenSize.x / screenSize.y;
     for (Node* texture : uiTexture) texture->size = Vec2(screen.x);
     return {};
 }

@@ -5,8 +5,8 @@
 
 #include "engine/scene/Node.h"
 
-// Components that size their node by the screen's pixels. The screen that they see is the one that the game is
-// laid out for, 360 by 640, whatever the window's size: so the picture is always framed alike.
+// Components that size their node by the screen's pixels. The screen that they see is the one that the game
+// is laid out for, 360 by 640, whatever the window's size: so the picture is always framed alike.
 namespace Ombrisel2 {
 
 /// What a screen of some height asks of cameras, and of particles and trails.
@@ -83,7 +83,8 @@ private:
     Handle<Node> target1, target2, planeForAndroid;
 };
 
-/// Makes its descendants "uiTexture0"... squares as wide as the screen, for the glow of a camera of their own.
+/// Makes its descendants "uiTexture0"... squares as wide as the screen, for the glow of a camera of their
+/// own.
 class Bloom : public Component {
 public:
     void Bind(Binder& binder) override;

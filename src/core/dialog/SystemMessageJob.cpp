@@ -13,19 +13,23 @@ constexpr char prefabKey[] = "SystemMessage";
 }  // namespace
 
 Routine SystemMessageJob::ShowMessage(std::string message, ButtonType type, Callback callback) {
-    return Show([] { return CreatePrefab::CreateMenu(prefabKey); }, std::move(message), type, std::move(callback));
+    return Show([] { return CreatePrefab::CreateMenu(prefabKey); }, std::move(message), type,
+                std::move(callback));
 }
 
 Routine SystemMessageJob::BattleShowMessage(std::string message, ButtonType type, Callback callback) {
-    return Show([] { return CreatePrefab::CreateBattle(prefabKey); }, std::move(message), type, std::move(callback));
+    return Show([] { return CreatePrefab::CreateBattle(prefabKey); }, std::move(message), type,
+                std::move(callback));
 }
 
-Routine SystemMessageJob::TitleShowMessage(Handle<Node> parent, std::string message, ButtonType type, Callback callback) {
+Routine SystemMessageJob::TitleShowMessage(Handle<Node> parent, std::string message, ButtonType type,
+                                           Callback callback) {
     return Show([parent] { return parent ? CreatePrefab::CreateObject(prefabKey, parent) : nullptr; },
                 std::move(message), type, std::move(callback));
 }
 
-Routine SystemMessageJob::Show(std::function<Node*()> create, std::string message, ButtonType type, Callback callback) {
+Routine SystemMessageJob::Show(std::function<Node*()> create, std::string message, ButtonType type,
+                               Callback callback) {
     create();
     co_yield NextFrame;
     // A box that is never answered must not pass for the last one's Yes.

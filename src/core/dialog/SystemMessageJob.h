@@ -27,7 +27,8 @@ public:
     /// Each shows a box and ends once it is gone: in the menu scene, in the battle scene, under any parent.
     static Routine ShowMessage(std::string message, ButtonType type, Callback callback = {});
     static Routine BattleShowMessage(std::string message, ButtonType type, Callback callback = {});
-    static Routine TitleShowMessage(Handle<Node> parent, std::string message, ButtonType type, Callback callback = {});
+    static Routine TitleShowMessage(Handle<Node> parent, std::string message, ButtonType type,
+                                    Callback callback = {});
 
     void Initialize(std::string message, ButtonType type);
     using Popup::Close;
@@ -37,7 +38,8 @@ public:
     void Bind(Binder& binder) override;
 
 private:
-    static Routine Show(std::function<Node*()> create, std::string message, ButtonType type, Callback callback);
+    static Routine Show(std::function<Node*()> create, std::string message, ButtonType type,
+                        Callback callback);
     void Answer(bool yes);
     void Closed() override;
 

@@ -18,7 +18,8 @@ constexpr float fadeSeconds = 1;
 
 void Fade::StartFade(bool isOut) {
     trigger = isOut;
-    JobManager::instance()->Add(Run(CreatePrefab::CreateBattle(isOut ? "BattleFadeOut" : "BattleFadeIn"), isOut));
+    JobManager::instance()->Add(
+        Run(CreatePrefab::CreateBattle(isOut ? "BattleFadeOut" : "BattleFadeIn"), isOut));
 }
 
 Routine Fade::Run(Handle<Node> cover, bool isOut) {

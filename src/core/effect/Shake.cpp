@@ -33,8 +33,8 @@ void ShakeEx::Stop() {
 void ShakeEx::Bind(Binder& binder) {
     READ_FIELDS(binder, size, isBattle);
     binder.Read(layer, "layer",
-                {"BG", "MapObjects", "Menu0", "Menu1", "Menu2", "Menu3", "Popup0", "Popup1", "Popup2", "Transition",
-                 "PanelObjects"});
+                {"BG", "MapObjects", "Menu0", "Menu1", "Menu2", "Menu3", "Popup0", "Popup1", "Popup2",
+                 "Transition", "PanelObjects"});
 }
 
 Routine ShakeEx::Start() {

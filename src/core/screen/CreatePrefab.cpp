@@ -25,8 +25,7 @@ struct PrefabSetting {
 };
 
 constexpr PrefabSetting<Layer> prefabs[] = {
-    {Layer::BG, "Menu",
-     "WorldMap WorldMapButton"},
+    {Layer::BG, "Menu", "WorldMap WorldMapButton"},
     {Layer::MapObjects, "Menu",
      "ChapterMap00 ChapterMap01 ChapterMap02 ChapterMap03 ChapterMap04 ChapterMap05 ChapterMap06 "
      "ChapterMap07 ChapterMap08 ChapterMap09 ChapterMapButton PanelPathPlain_Bright "
@@ -37,18 +36,14 @@ constexpr PrefabSetting<Layer> prefabs[] = {
      "ExtraContentsChild0 ExtraContentsChild1 ExtraContentsChild2 ExtraContentsChild3 EtcChild0 "
      "EtcChild1 EtcChild2 EtcChild3 EtcChild4 EtcChild5 SelectDice PanelDetail02 PanelDetail04 "
      "PanelDetail06 PanelDetail12 PanelDetail15 ShopMenu BlacksmithMenu EventViewerBG"},
-    {Layer::Menu1, "Menu",
-     "QuestDetail FigureDetail Etc Achievements ExtraContents EquipList EventViewer"},
-    {Layer::Menu2, "Menu",
-     "ChangeEquip UseItemSelect SellItemSelect"},
-    {Layer::Menu3, "Menu",
-     "MainMenu"},
+    {Layer::Menu1, "Menu", "QuestDetail FigureDetail Etc Achievements ExtraContents EquipList EventViewer"},
+    {Layer::Menu2, "Menu", "ChangeEquip UseItemSelect SellItemSelect"},
+    {Layer::Menu3, "Menu", "MainMenu"},
     {Layer::Popup0, "Menu",
      "PopUpSpellDescription SystemMessage EnterPassword PopUpBattleResult VsScreen QuestInfoWindow "
      "QuestInfoWindow_DamageHeal SelectStartPoint CutSceneWindow0 PopUpNewChapter PopUpNewQuest "
      "TermsOfServiceWindow QuestMap"},
-    {Layer::Popup1, "Menu",
-     "PopupRankUp"},
+    {Layer::Popup1, "Menu", "PopupRankUp"},
     {Layer::Popup2, "Menu",
      "PopUpGetReward TutorialCursor00 TutorialCursor01 TutorialCursor02 TutorialCursor03 "
      "TutorialCursor04 TutorialCursor05 TutorialCursor06 TutorialCursor07 TutorialCursor10 "
@@ -65,15 +60,12 @@ constexpr PrefabSetting<Layer> sugorokuPrefabs[] = {
 };
 
 constexpr PrefabSetting<BattleLayer> battlePrefabs[] = {
-    {BattleLayer::Menu, "Menu",
-     "SelectDice"},
+    {BattleLayer::Menu, "Menu", "SelectDice"},
     {BattleLayer::Popup, "Battle",
      "BattleResult1 BattleResult2 PauseMenu PopupContinue ComboDisplay_1P ComboDisplay_2P "
      "Battle_FigureInfo"},
-    {BattleLayer::Popup, "Menu",
-     "SystemMessage"},
-    {BattleLayer::Figure, "Battle",
-     "FigureLevelDisplay"},
+    {BattleLayer::Popup, "Menu", "SystemMessage"},
+    {BattleLayer::Figure, "Battle", "FigureLevelDisplay"},
     {BattleLayer::Front, "Effects",
      "Particle_Hit_PAtta Particle_Hit_MAtta Particle_Hit_HAtta Particle_Hit_DAtta Particle_Hit_Heal "
      "Particle_Hit_Mana Particle_Hit_LifeFall Particle_Hit_ManaFall Particle_Break Effect_Protection "
@@ -82,8 +74,7 @@ constexpr PrefabSetting<BattleLayer> battlePrefabs[] = {
      "EffectUp_iHAtk EffectDown_iHAtk EffectUp_iDAtk EffectDown_iDAtk EffectUp_iHpHeal "
      "EffectDown_iHpHeal EffectUp_iMpHeal EffectDown_iMpHeal EffectUp_iSteal EffectDown_iSteal "
      "EffectUp_iHpFall EffectDown_iHpFall EffectUp_iMpFall EffectDown_iMpFall Effect_PanelLevelUp"},
-    {BattleLayer::Front, "Battle",
-     "WeaknessEffect"},
+    {BattleLayer::Front, "Battle", "WeaknessEffect"},
     {BattleLayer::Turn, "Transition",
      "Transition_TurnChange01 Transition_TurnChange02 Transition_BattleStart Transition_Finish "
      "Transition_Pass Transition_NoMoreMove Transition_Perfect"},
@@ -92,12 +83,9 @@ constexpr PrefabSetting<BattleLayer> battlePrefabs[] = {
      "EffectBall_LifeFall EffectBall_Mana EffectBall_ManaFall EffectBall_MAtta EffectBall_PAtta "
      "EffectBall_PAtta_Curse EffectBall_MAtta_Curse EffectBall_CmbDmg_Curse Effect_PanelMake "
      "Effect_MagicEffect Effect_Break Effect_HpDamage Effect_HpHeal Effect_Miss"},
-    {BattleLayer::Effect, "Battle",
-     "CriticalEffect"},
-    {BattleLayer::CutScene, "Menu",
-     "CutSceneWindow0"},
-    {BattleLayer::CutScene, "Battle",
-     "SpellOKDisplay SpellOK"},
+    {BattleLayer::Effect, "Battle", "CriticalEffect"},
+    {BattleLayer::CutScene, "Menu", "CutSceneWindow0"},
+    {BattleLayer::CutScene, "Battle", "SpellOKDisplay SpellOK"},
     {BattleLayer::Turn, "Effects", "BattleFadeIn", "FadeIn"},
     {BattleLayer::Turn, "Effects", "BattleFadeOut", "FadeOut"},
 };

@@ -14,7 +14,8 @@ void BindLayers(const Binder& binder, std::span<Handle<Node>> parents, std::stri
 
 template <>
 void MenuLayers::Bind(Binder& binder) {
-    BindLayers(binder, parents, "BG MapObjects Menu0 Menu1 Menu2 Menu3 Popup0 Popup1 Popup2 Transition PanelObjects");
+    BindLayers(binder, parents,
+               "BG MapObjects Menu0 Menu1 Menu2 Menu3 Popup0 Popup1 Popup2 Transition PanelObjects");
 }
 
 template <>

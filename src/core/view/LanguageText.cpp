@@ -20,7 +20,8 @@ std::string LookUpText(int textID) {
 }
 
 void LanguageText::Reload() {
-    if (std::optional<std::string> text = Find(textID)) node()->GetComponent<Label>()->SetText(*std::move(text));
+    if (std::optional<std::string> text = Find(textID))
+        node()->GetComponent<Label>()->SetText(*std::move(text));
 }
 
 void LanguageText::Bind(Binder& binder) {

@@ -59,7 +59,8 @@ Platform Headless(std::filesystem::path dataFolder, int64_t seed) {
     platform.dataFolder = std::move(dataFolder);
     platform.seed = seed;
     platform.clock = [] {
-        return sys_days(2025y / January / 1) + duration_cast<system_clock::duration>(duration<double>(Time::RealNow()));
+        return sys_days(2025y / January / 1) +
+               duration_cast<system_clock::duration>(duration<double>(Time::RealNow()));
     };
     return platform;
 }

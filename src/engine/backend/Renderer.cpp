@@ -32,7 +32,8 @@ int Renderer::Draw(const DrawList& list, const SDL_Rect& viewport) {
     SDL_RenderSetViewport(renderer, nullptr);
     SDL_SetRenderDrawColor(renderer, barColor.r, barColor.g, barColor.b, barColor.a);
     SDL_RenderClear(renderer);
-    if (const float block = list.effects.pixelize * pixelsPerUnit / blockPixelsPerUnit; list.effects.pixelize > 1 && block > 1) {
+    if (const float block = list.effects.pixelize * pixelsPerUnit / blockPixelsPerUnit;
+        list.effects.pixelize > 1 && block > 1) {
         DrawPixelated(list, viewport, block);
     } else {
         reduced.reset();
@@ -46,7 +47,8 @@ void Renderer::DrawPixelated(const DrawList& list, const SDL_Rect& viewport, flo
     SDL_Point size{};
     if (reduced) SDL_QueryTexture(reduced.get(), nullptr, nullptr, &size.x, &size.y);
     if (size.x != viewport.w || size.y != viewport.h) {
-        reduced.reset(SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, viewport.w, viewport.h));
+        reduced.reset(SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET,
+                                        viewport.w, viewport.h));
         SDL_SetTextureScaleMode(reduced.get(), SDL_ScaleModeNearest);
     }
     const Vec2 pixels = glm::ceil(Vec2(viewport.w, viewport.h) / block);
@@ -72,7 +74,8 @@ void Renderer::AddSprite(const Quad& quad) {
     // The stretched middle of a nine-slice sprite needs no finer pixels than its corners.
     float texelsPerPixel = quad.sprite->IsSliced() ? density.x / pixelsPerUnit : std::min(ratio.x, ratio.y);
     int level = 0;
-    for (; level < TextureCache::coarsestLevel && texelsPerPixel * mostStretch >= 2; ++level) texelsPerPixel /= 2;
+    for (; level < TextureCache::coarsestLevel && texelsPerPixel * mostStretch >= 2; ++level)
+        texelsPerPixel /= 2;
 
     const TextureCache::Region region = cache.FindSheet(quad.sprite->sheet, level);
     AddQuad(quad, quad.place, region.texture,
@@ -84,11 +87,13 @@ void Renderer::AddGlyph(const Quad& quad) {
     const bool upright = quad.place.x == Vec2(1, 0) && quad.place.y == Vec2(0, 1);
     const float zoom = std::clamp(glm::length(quad.place.y), 0.5f, 4.0f);
     const float scale = pixelsPerUnit * (upright ? 1 : std::exp2(std::ceil(2 * std::log2(zoom) - 0.2f) / 2));
-    const TextureCache::Glyph& glyph = cache.FindGlyph(
-        {quad.glyph.face, quad.glyph.code, ToQuarters(quad.glyph.size * scale), ToQuarters(quad.glyph.outline * scale)});
+    const TextureCache::Glyph& glyph =
+        cache.FindGlyph({quad.glyph.face, quad.glyph.code, ToQuarters(quad.glyph.size * scale),
+                         ToQuarters(quad.glyph.outline * scale)});
 
     Affine place = quad.place;
-    if (upright) place.origin = glm::round((place.origin + screenSize / 2.0f) * scale) / scale - screenSize / 2.0f;
+    if (upright)
+        place.origin = glm::round((place.origin + screenSize / 2.0f) * scale) / scale - screenSize / 2.0f;
     const TextureCache::Region& region = glyph.region;
     AddQuad(quad, place * Affine::From(glyph.box.min / scale, 0, glyph.box.Size() / scale), region.texture,
             {region.origin, region.origin + glyph.box.Size() * region.texel});
@@ -114,12 +119,14 @@ void Renderer::AddQuad(const Quad& quad, const Affine& place, SDL_Texture* quadT
         const Vec2 pixel = toTarget * corner.position;
         vertices.push_back({{pixel.x, pixel.y}, color, {corner.uv.x, corner.uv.y}});
     }
-    for (int i = 2; i < std::ssize(polygon); ++i) indices.insert(indices.end(), {first, first + i - 1, first + i});
+    for (int i = 2; i < std::ssize(polygon); ++i)
+        indices.insert(indices.end(), {first, first + i - 1, first + i});
 }
 
 // Cutting the polygon here, and not with the device's scissors, keeps the batch whole.
 void Renderer::Clip(const Rect& clip) {
-    if (std::ranges::all_of(polygon, [&](const Corner& corner) { return clip.Contains(corner.position); })) return;
+    if (std::ranges::all_of(polygon, [&](const Corner& corner) { return clip.Contains(corner.position); }))
+        return;
     for (int edge = 0; edge < 4; ++edge) {
         const auto inside = [&, axis = edge % 2](const Corner& corner) {
             return edge < 2 ? corner.position[axis] - clip.min[axis] : clip.max[axis] - corner.position[axis];
@@ -140,10 +147,11 @@ void Renderer::Flush() {
     if (!indices.empty()) {
         // The device refuses a whole batch for one coordinate that rounding has pushed outside the texture.
         for (SDL_Vertex& vertex : vertices) {
-            vertex.tex_coord = {std::clamp(vertex.tex_coord.x, 0.0f, 1.0f), std::clamp(vertex.tex_coord.y, 0.0f, 1.0f)};
+            vertex.tex_coord = {std::clamp(vertex.tex_coord.x, 0.0f, 1.0f),
+                                std::clamp(vertex.tex_coord.y, 0.0f, 1.0f)};
         }
-        SDL_RenderGeometry(renderer, texture, vertices.data(), static_cast<int>(vertices.size()), indices.data(),
-                           static_cast<int>(indices.size()));
+        SDL_RenderGeometry(renderer, texture, vertices.data(), static_cast<int>(vertices.size()),
+                           indices.data(), static_cast<int>(indices.size()));
         ++drawCalls;
     }
     vertices.clear();

@@ -32,7 +32,9 @@ FontFile FileOf(Face face) {
 
 /// The inked part of a surface of one coverage byte a pixel, whose pen stands at (penX, penY).
 GlyphImage Crop(const SDL_Surface& surface, int penX, int penY) {
-    const auto coverage = [&](int x, int y) { return static_cast<uint8_t*>(surface.pixels)[y * surface.pitch + x]; };
+    const auto coverage = [&](int x, int y) {
+        return static_cast<uint8_t*>(surface.pixels)[y * surface.pitch + x];
+    };
     int left = surface.w, top = surface.h, right = 0, bottom = 0;
     for (int y = 0; y < surface.h; ++y) {
         for (int x = 0; x < surface.w; ++x) {
@@ -65,7 +67,8 @@ std::optional<float> SdlFonts::Advance(Face face, char32_t code) {
     const auto [known, isNew] = typeface.advances.try_emplace(code);
     if (isNew && typeface.font && TTF_GlyphIsProvided32(typeface.font, code)) {
         int advance = 0;
-        TTF_GlyphMetrics32(typeface.AtSize(measuringSize), code, nullptr, nullptr, nullptr, nullptr, &advance);
+        TTF_GlyphMetrics32(typeface.AtSize(measuringSize), code, nullptr, nullptr, nullptr, nullptr,
+                           &advance);
         known->second = static_cast<float>(advance) / measuringSize;
     }
     return known->second;
@@ -73,7 +76,8 @@ std::optional<float> SdlFonts::Advance(Face face, char32_t code) {
 
 GlyphImage SdlFonts::Rasterize(Face face, char32_t code, float pixelSize) {
     TTF_Font* font = Open(face).AtSize(pixelSize);
-    SDL_Surface* surface = font ? TTF_RenderGlyph32_Shaded(font, code, {255, 255, 255, 255}, {0, 0, 0, 255}) : nullptr;
+    SDL_Surface* surface =
+        font ? TTF_RenderGlyph32_Shaded(font, code, {255, 255, 255, 255}, {0, 0, 0, 255}) : nullptr;
     if (!surface) return {};
     int left = 0, top = 0;
     TTF_GlyphMetrics32(font, code, &left, nullptr, nullptr, &top, nullptr);

@@ -26,8 +26,8 @@ Image LoadImage(const std::string& resource) {
     SDL_ConvertPixels(image.width, image.height, surface->format->format, surface->pixels, surface->pitch,
                       SDL_PIXELFORMAT_RGBA32, image.pixels.data(), image.width * 4);
     SDL_FreeSurface(surface);
-    SDL_PremultiplyAlpha(image.width, image.height, SDL_PIXELFORMAT_ARGB8888, image.pixels.data(), image.width * 4,
-                         SDL_PIXELFORMAT_ARGB8888, image.pixels.data(), image.width * 4);
+    SDL_PremultiplyAlpha(image.width, image.height, SDL_PIXELFORMAT_ARGB8888, image.pixels.data(),
+                         image.width * 4, SDL_PIXELFORMAT_ARGB8888, image.pixels.data(), image.width * 4);
     return image;
 }
 
@@ -107,7 +107,8 @@ TextureCache::Region TextureCache::AddToPage(const Image& image) {
 std::optional<SDL_Point> TextureCache::Page::Allocate(int width, int height) {
     for (Shelf& shelf : shelves) {
         const bool snug = height <= shelf.height && shelf.height <= height * 3 / 2 + 8;
-        if (snug && shelf.used + width <= pageSize) return SDL_Point{std::exchange(shelf.used, shelf.used + width), shelf.top};
+        if (snug && shelf.used + width <= pageSize)
+            return SDL_Point{std::exchange(shelf.used, shelf.used + width), shelf.top};
     }
     const int top = shelves.empty() ? 0 : shelves.back().top + shelves.back().height;
     if (top + height > pageSize) return std::nullopt;
@@ -116,10 +117,11 @@ std::optional<SDL_Point> TextureCache::Page::Allocate(int width, int height) {
 }
 
 Texture TextureCache::MakeTexture(int width, int height) const {
-    Texture texture(SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, width, height));
-    const SDL_BlendMode premultiplied =
-        SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD,
-                                   SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
+    Texture texture(
+        SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, width, height));
+    const SDL_BlendMode premultiplied = SDL_ComposeCustomBlendMode(
+        SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD, SDL_BLENDFACTOR_ONE,
+        SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
     SDL_SetTextureBlendMode(texture.get(), premultiplied);
     SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
     return texture;

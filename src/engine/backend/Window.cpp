@@ -34,12 +34,13 @@ bool IsVideoDriver(std::string_view name) {
 
 void PostKey(const SDL_KeyboardEvent& event) {
     const SDL_Keycode code = event.keysym.sym;
-    const Key key = code == SDLK_ESCAPE || code == SDLK_AC_BACK   ? Key::Escape
+    const Key key = code == SDLK_ESCAPE || code == SDLK_AC_BACK    ? Key::Escape
                     : code == SDLK_RETURN || code == SDLK_KP_ENTER ? Key::Enter
                     : code == SDLK_BACKSPACE                       ? Key::Backspace
                                                                    : Key::None;
     if (key == Key::None) return;
-    Input::Post({.type = event.type == SDL_KEYDOWN ? InputEvent::Type::KeyDown : InputEvent::Type::KeyUp, .key = key});
+    Input::Post({.type = event.type == SDL_KEYDOWN ? InputEvent::Type::KeyDown : InputEvent::Type::KeyUp,
+                 .key = key});
 }
 
 }  // namespace
@@ -68,19 +69,22 @@ std::unique_ptr<Window> Window::OpenOffscreen(float pixelsPerUnit, std::string& 
     return Create("", screenSize * pixelsPerUnit, 0, error);
 }
 
-std::unique_ptr<Window> Window::Create(const std::string& title, Vec2 size, uint32_t flags, std::string& error) {
+std::unique_ptr<Window> Window::Create(const std::string& title, Vec2 size, uint32_t flags,
+                                       std::string& error) {
     // Asked for by name, because the software renderer that SDL would fall back on cannot filter or blend.
     SDL_SetHint(SDL_HINT_RENDER_DRIVER, "opengl");
     SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
     std::unique_ptr<Window> result(new Window);
-    result->window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                      static_cast<int>(size.x), static_cast<int>(size.y), flags | SDL_WINDOW_OPENGL);
+    result->window =
+        SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                         static_cast<int>(size.x), static_cast<int>(size.y), flags | SDL_WINDOW_OPENGL);
     if (result->window) result->device = SDL_CreateRenderer(result->window, -1, SDL_RENDERER_ACCELERATED);
     if (!result->device) {
         error = std::string("OpenGL is not available: ") + SDL_GetError();
         return nullptr;
     }
-    SDL_SetWindowMinimumSize(result->window, static_cast<int>(screenSize.x / 2), static_cast<int>(screenSize.y / 2));
+    SDL_SetWindowMinimumSize(result->window, static_cast<int>(screenSize.x / 2),
+                             static_cast<int>(screenSize.y / 2));
     SDL_StopTextInput();
     result->renderer = std::make_unique<Renderer>(result->device);
     return result;
@@ -100,7 +104,8 @@ void Window::Run(Engine& engine) {
         for (SDL_Event event; SDL_PollEvent(&event);) Handle(event, engine);
         if (minimized) continue;
 
-        for (int steps = pacer.TakeSteps(FramePacer::Clock::now()); steps > 0 && !engine.IsQuitRequested(); --steps) {
+        for (int steps = pacer.TakeSteps(FramePacer::Clock::now()); steps > 0 && !engine.IsQuitRequested();
+             --steps) {
             engine.Step();
         }
         FollowTextFocus();
@@ -122,9 +127,10 @@ bool Window::SavePicture(const std::filesystem::path& file) const {
     int width = 0, height = 0;
     SDL_GetRendererOutputSize(device, &width, &height);
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 24, SDL_PIXELFORMAT_RGB24);
-    const bool saved = surface &&
-                       SDL_RenderReadPixels(device, nullptr, SDL_PIXELFORMAT_RGB24, surface->pixels, surface->pitch) == 0 &&
-                       IMG_SavePNG(surface, file.c_str()) == 0;
+    const bool saved =
+        surface &&
+        SDL_RenderReadPixels(device, nullptr, SDL_PIXELFORMAT_RGB24, surface->pixels, surface->pitch) == 0 &&
+        IMG_SavePNG(surface, file.c_str()) == 0;
     SDL_FreeSurface(surface);
     return saved;
 }
@@ -138,7 +144,8 @@ void Window::Handle(const SDL_Event& event, Engine& engine) {
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP:
             if (event.button.button != SDL_BUTTON_LEFT) return;
-            return PostPointer(event.button.state == SDL_PRESSED ? PointerDown : PointerUp, event.button.x, event.button.y);
+            return PostPointer(event.button.state == SDL_PRESSED ? PointerDown : PointerUp, event.button.x,
+                               event.button.y);
         case SDL_MOUSEWHEEL:
             if (event.wheel.x == event.wheel.y) return;
             return PostPointer(Wheel, event.wheel.mouseX, event.wheel.mouseY, event.wheel.y - event.wheel.x);
@@ -163,7 +170,8 @@ void Window::HandleWindowEvent(int change, Engine& engine) {
 }
 
 void Window::PostPointer(InputEvent::Type type, int x, int y, float notches) const {
-    Input::Post({.type = type, .position = WorldToWindow().Inverse() * (Vec2(x, y) + 0.5f), .notches = notches});
+    Input::Post(
+        {.type = type, .position = WorldToWindow().Inverse() * (Vec2(x, y) + 0.5f), .notches = notches});
 }
 
 void Window::FollowTextFocus() {
@@ -172,8 +180,8 @@ void Window::FollowTextFocus() {
     if (!focus) return SDL_StopTextInput();
     // The input method shows its candidates beside this.
     const Rect box = (WorldToWindow() * focus->node()->WorldTransform()).Bounds(focus->node()->Box());
-    const SDL_Rect area{static_cast<int>(box.min.x), static_cast<int>(box.min.y), static_cast<int>(box.Size().x),
-                        static_cast<int>(box.Size().y)};
+    const SDL_Rect area{static_cast<int>(box.min.x), static_cast<int>(box.min.y),
+                        static_cast<int>(box.Size().x), static_cast<int>(box.Size().y)};
     SDL_SetTextInputRect(&area);
     SDL_StartTextInput();
 }

@@ -36,7 +36,8 @@ public:
 private:
     Window() = default;
 
-    static std::unique_ptr<Window> Create(const std::string& title, Vec2 size, uint32_t flags, std::string& error);
+    static std::unique_ptr<Window> Create(const std::string& title, Vec2 size, uint32_t flags,
+                                          std::string& error);
     void Handle(const SDL_Event& event, Engine& engine);
     void HandleWindowEvent(int change, Engine& engine);
     void PostPointer(InputEvent::Type type, int x, int y, float notches = 0) const;

@@ -88,8 +88,8 @@ void Paste(const Piece& piece, Image& atlas) {
 
 std::string EncodePng(Image& image) {
     std::string bytes;
-    cairo_surface_t* surface = cairo_image_surface_create_for_data(image.pixels.front().data(), CAIRO_FORMAT_ARGB32,
-                                                                   image.width, image.height, image.width * 4);
+    cairo_surface_t* surface = cairo_image_surface_create_for_data(
+        image.pixels.front().data(), CAIRO_FORMAT_ARGB32, image.width, image.height, image.width * 4);
     const auto append = [](void* target, const unsigned char* data, unsigned length) {
         static_cast<std::string*>(target)->append(reinterpret_cast<const char*>(data), length);
         return CAIRO_STATUS_SUCCESS;
@@ -103,13 +103,16 @@ std::string EncodePng(Image& image) {
 std::string Describe(const Piece& piece) {
     const Drawing& drawing = *piece.drawing;
     const Vec2 unitsPerPixel = drawing.viewBox.Size() / Vec2(drawing.image.width, drawing.image.height);
-    const auto upright = [](Vec2 min, Vec2 max) { return fmt::format("{}\t{}\t{}\t{}", min.x, -max.y, max.x, -min.y); };
+    const auto upright = [](Vec2 min, Vec2 max) {
+        return fmt::format("{}\t{}\t{}\t{}", min.x, -max.y, max.x, -min.y);
+    };
     const auto inUnits = [&](Point pixel) { return drawing.viewBox.min + Vec2(pixel) * unitsPerPixel; };
     const Point end = piece.place + piece.max - piece.min;
     const Vec4& slice = drawing.slice;
-    return fmt::format("{}\t{}\t{}\t{}\t{}\t{}\t{}\t{}\t{}\t{}", upright(drawing.viewBox.min, drawing.viewBox.max),
-                       upright(inUnits(piece.min), inUnits(piece.max)), piece.place.x, piece.place.y, end.x, end.y,
-                       slice[0], slice[1], slice[2], slice[3]);
+    return fmt::format("{}\t{}\t{}\t{}\t{}\t{}\t{}\t{}\t{}\t{}",
+                       upright(drawing.viewBox.min, drawing.viewBox.max),
+                       upright(inUnits(piece.min), inUnits(piece.max)), piece.place.x, piece.place.y, end.x,
+                       end.y, slice[0], slice[1], slice[2], slice[3]);
 }
 
 }  // namespace
@@ -120,14 +123,16 @@ void PackSheet(const Arguments& arguments) {
     std::vector<Piece> pieces;
     std::ranges::transform(drawings, std::back_inserter(pieces), InkedPart);
     const Point size = ArrangeTightly(pieces);
-    if (size.y > largestAtlas) throw SourceError(source, 1, "its sprites do not fit one atlas; split the sheet");
+    if (size.y > largestAtlas)
+        throw SourceError(source, 1, "its sprites do not fit one atlas; split the sheet");
 
     Image atlas(size.x, size.y);
     std::string list;
     for (const Piece& piece : pieces) {
         Paste(piece, atlas);
         for (const std::string& name : piece.drawing->names) {
-            list += fmt::format("{}|{}|{}\t{}\t{}\n", source, piece.drawing->line, name, arguments[2], Describe(piece));
+            list += fmt::format("{}|{}|{}\t{}\t{}\n", source, piece.drawing->line, name, arguments[2],
+                                Describe(piece));
         }
     }
     WriteOutput(arguments[3], EncodePng(atlas));

@@ -70,11 +70,13 @@ std::string Isolate(SvgFile& svg, const pugi::xml_node& symbol, const Image& ima
 /// Gives the library's complaint, if it has one.
 std::optional<std::string> Rasterize(const std::string& document, Image& image) {
     GError* error = nullptr;
-    if (RsvgHandle* handle = rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(document.data()), document.size(), &error)) {
-        cairo_surface_t* surface = cairo_image_surface_create_for_data(image.pixels.front().data(), CAIRO_FORMAT_ARGB32,
-                                                                       image.width, image.height, image.width * 4);
+    if (RsvgHandle* handle = rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(document.data()),
+                                                       document.size(), &error)) {
+        cairo_surface_t* surface = cairo_image_surface_create_for_data(
+            image.pixels.front().data(), CAIRO_FORMAT_ARGB32, image.width, image.height, image.width * 4);
         cairo_t* context = cairo_create(surface);
-        const RsvgRectangle viewport{0, 0, static_cast<double>(image.width), static_cast<double>(image.height)};
+        const RsvgRectangle viewport{0, 0, static_cast<double>(image.width),
+                                     static_cast<double>(image.height)};
         rsvg_handle_render_document(handle, context, &viewport, &error);
         cairo_destroy(context);
         cairo_surface_destroy(surface);
@@ -89,13 +91,15 @@ std::optional<std::string> Rasterize(const std::string& document, Image& image) 
 Drawing Draw(SvgFile& svg, const pugi::xml_node& symbol) {
     Drawing drawing{.names = {symbol.attribute("id").value()}, .line = svg.LineAt(symbol.offset_debug())};
     if (drawing.names.front().empty()) throw svg.Error(symbol, "a symbol needs an id");
-    for (const std::string_view alias : Words(symbol.attribute("data-alias").value())) drawing.names.emplace_back(alias);
+    for (const std::string_view alias : Words(symbol.attribute("data-alias").value()))
+        drawing.names.emplace_back(alias);
 
     const Vec4 box = FourNumbers(svg, symbol, "viewBox");
     drawing.viewBox = {{box.x, box.y}, {box.x + box.z, box.y + box.w}};
     if (symbol.attribute("data-slice")) drawing.slice = FourNumbers(svg, symbol, "data-slice");
 
-    const float density = symbol.attribute("data-density").as_float(symbol.parent().attribute("data-density").as_float(usualDensity));
+    const float density = symbol.attribute("data-density")
+                              .as_float(symbol.parent().attribute("data-density").as_float(usualDensity));
     const Vec2 size = glm::round(drawing.viewBox.Size() * density);
     if (std::min(size.x, size.y) < 1 || std::max(size.x, size.y) > largestSide) {
         throw svg.Error(symbol, fmt::format("a sprite cannot be {} by {} pixels", size.x, size.y));
