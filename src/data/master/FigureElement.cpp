@@ -1,0 +1,12 @@
+#include "data/master/FigureElement.h"
+
+#include "data/master/TextMaster.h"
+
+namespace Ombrisel2 {
+
+std::string ElementName(FigureElement element) {
+    constexpr int elementNameTexts = 535;
+    return TextMaster::GetText(elementNameTexts + ToInt(element));
+}
+
+}  // namespace Ombrisel2

@@ -1,0 +1,77 @@
+#include "data/save/SaveData.h"
+
+#include "data/global/BinChecker.h"
+#include "data/global/GlobalData.h"
+#include "data/global/SceneName.h"
+#include "data/save/Hmac.h"
+#include "data/save/SaveFile.h"
+#include "engine/base/Files.h"
+#include "engine/base/Strings.h"
+#include "engine/scene/Engine.h"
+
+namespace Ombrisel2 {
+
+SaveData SaveData::Clone() const {
+    const auto start = std::chrono::steady_clock::now();
+    SaveData copy = *this;
+    for (ItemData& item : copy.itemDataList.itemDataList) item.isNew = false;
+    for (EquipData& piece : copy.equipDataList.equipDataList) piece.isNew = false;
+
+    const std::chrono::duration<double, std::milli> elapsed = std::chrono::steady_clock::now() - start;
+    Log::Info("CLONE END {:.3f} ms", elapsed.count());
+    return copy;
+}
+
+std::string SaveData::GetHash() const {
+    const std::string totals = fmt::format("{}-{}", playerData.GetHashCode(), itemDataList.GetHashCode());
+    return HmacSha256Hex(GlobalData::Exists() ? Settings().hashKey : "", totals);
+}
+
+std::filesystem::path SaveData::filePath() {
+    return Engine::Get().platform.dataFolder / "savedata.dat";
+}
+
+bool SaveData::IsFileExists() {
+    std::error_code error;
+    return std::filesystem::exists(filePath(), error);
+}
+
+bool SaveData::Save(bool forceSave) {
+    const GlobalData& global = GlobalData::Get();
+    const std::string& scene = Engine::Get().SceneName();
+    if (global.NoSaveQuit || !(forceSave || scene == SceneName::menu || scene == SceneName::battle)) return false;
+
+    Log::Info("Path {}", filePath().string());
+    return Files::WriteSafely(filePath(), SaveFile::Encode(lockSave() ? *global.tmpSaveData : global.saveData));
+}
+
+bool SaveData::Load() {
+    if (!IsFileExists()) return false;
+    const SaveFile::Verdict verdict = SaveFile::Adopt(Files::Read(filePath()).value_or(""));
+    if (verdict == SaveFile::Verdict::Unreadable) BinChecker::GameOver(false);
+    return verdict == SaveFile::Verdict::Good;
+}
+
+void SaveData::LoadFlow() {
+    const bool inBattle = Load() && LiveSave().sugorokuData.isPlay && LiveSave().sugorokuData.isBattle;
+    Engine::Get().LoadScene(inBattle ? SceneName::battle : SceneName::menu);
+}
+
+bool SaveData::lockSave() {
+    return GlobalData::Get().tmpSaveData.has_value();
+}
+
+void SaveData::SetLockSave(bool lock) {
+    if (lock != lockSave()) GlobalData::Get().CloneSaveData(lock);
+}
+
+std::string SaveData::ConvHalf(std::string_view code) {
+    constexpr char32_t toFullWidth = U'Ａ' - U'A';
+    std::u32string wide;
+    for (const char c : code) {
+        if ((c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9')) wide += static_cast<char32_t>(c) + toFullWidth;
+    }
+    return EncodeUtf8(wide);
+}
+
+}  // namespace Ombrisel2

@@ -1,0 +1,72 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "data/save/AchievementData.h"
+#include "data/save/BattleData.h"
+#include "data/save/ChapterData.h"
+#include "data/save/CharacterData.h"
+#include "data/save/CutSceneFlagData.h"
+#include "data/save/EquipData.h"
+#include "data/save/ItemData.h"
+#include "data/save/OptionData.h"
+#include "data/save/PlayerData.h"
+#include "data/save/QuestData.h"
+#include "data/save/QuestInfo.h"
+#include "data/save/SugorokuData.h"
+#include "data/save/TutorialData.h"
+#include "data/save/UnlockFigureData.h"
+
+namespace Ombrisel2 {
+
+/// The whole persistent state; `LiveSave()` is the one being played, and the static functions work on it.
+/// Records are values. A pointer to one stays good while others are added, until the save is replaced.
+struct SaveData {
+    PlayerData playerData;
+    SugorokuData sugorokuData;
+    UnlockFigureData unlockFigureData;
+    CharacterDataList characterDataList;
+    ItemDataList itemDataList;
+    EquipDataList equipDataList;
+    QuestDataList questDataList;
+    QuestInfoList questInfoList;
+    ChapterDataList chapterDataList;
+    BattleData battleData;
+    OptionData optionData;
+    AchievementData achievementData;
+    CutSceneFlagData cutSceneFlagData;
+    TutorialData turorialData;
+    /// Guards the totals and the items against editing.
+    std::string hash = GetHash();
+
+    /// The copy that is written while saving is locked. Its items and equipment carry no new marks.
+    SaveData Clone() const;
+
+    std::string GetHash() const;
+    bool IsValid() const { return hash == GetHash(); }
+    void UpdateHash() { hash = GetHash(); }
+
+    static std::filesystem::path filePath();
+    static bool IsFileExists();
+    /// Writes the file, in the scenes "Menu" and "Battle" or when forced, and never after a fatal data error.
+    /// True when it was written; otherwise the old file stays.
+    static bool Save(bool forceSave = false);
+    /// Replaces the live save by the file's. False when there is none or its hash fails; also when it is
+    /// unreadable, which starts the fatal data-error routine.
+    static bool Load();
+    /// Loads, and opens the scene in which the game resumes.
+    static void LoadFlow();
+
+    /// While it is locked, `Save` writes the state from the moment of locking, so that an action of several
+    /// steps is never saved half done. Locking again changes nothing.
+    static bool lockSave();
+    static void SetLockSave(bool lock);
+
+    /// The letters and digits of a transfer code in their full-width forms.
+    static std::string ConvHalf(std::string_view code);
+};
+
+}  // namespace Ombrisel2

@@ -1,0 +1,56 @@
+#include "data/save/SaveFile.h"
+
+#include "data/global/GlobalData.h"
+#include "data/save/SaveCheck.h"
+#include "data/save/SaveJson.h"
+#include "data/save/WordForm.h"
+#include "engine/base/Random.h"
+
+namespace Ombrisel2::SaveFile {
+namespace {
+
+struct Decoded {
+    Verdict verdict;
+    std::optional<SaveData> save;
+};
+
+Decoded Unreadable(std::string_view reason) {
+    Log::Warning("Unreadable save: {}", reason);
+    return {Verdict::Unreadable};
+}
+
+Decoded Decode(std::string_view bytes) {
+    const std::optional<std::string> json = WordForm::D(WordForm::FromBytes(bytes));
+    if (!json) return Unreadable("checksum");
+    std::optional<SaveData> save = SaveJson::Read(*json);
+    if (!save) return Unreadable("JSON");
+    if (!save->IsValid()) return {Verdict::Edited};
+    if (const std::optional<std::string> fault = FindSaveFault(*save, Masters())) return Unreadable(*fault);
+    return {Verdict::Good, std::move(save)};
+}
+
+}  // namespace
+
+std::string Encode(const SaveData& save) {
+    const auto seed = static_cast<WordForm::Word>(Random::Range(0, WordForm::seedLimit));
+    return WordForm::ToBytes(WordForm::C(SaveJson::Write(save), seed));
+}
+
+Verdict Check(std::string_view bytes) {
+    return Decode(bytes).verdict;
+}
+
+Verdict Adopt(std::string_view bytes) {
+    Decoded decoded = Decode(bytes);
+    if (!decoded.save) return decoded.verdict;
+
+    // A snapshot of the old save must not be written over the new one.
+    SaveData::SetLockSave(false);
+    SaveData& live = LiveSave();
+    live = std::move(*decoded.save);
+    live.achievementData.Repair();
+    for (CharacterData& character : live.characterDataList.characterData) character.InitTroop();
+    return Verdict::Good;
+}
+
+}  // namespace Ombrisel2::SaveFile

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "data/save/SaveData.h"
+
+namespace Ombrisel2::SaveFile {
+
+/// What the bytes of a save file, a download or a saved game turn out to be.
+enum class Verdict {
+    Good,
+    /// Readable, but its hash does not match its totals.
+    Edited,
+    /// A bad checksum, bad JSON, or records that do not fit the tables.
+    Unreadable,
+};
+
+/// A save as the bytes of its file: its JSON, scrambled under a fresh seed.
+std::string Encode(const SaveData& save);
+Verdict Check(std::string_view bytes);
+/// Makes good bytes the live save, repaired and unlocked. Any others change nothing.
+Verdict Adopt(std::string_view bytes);
+
+}  // namespace Ombrisel2::SaveFile
