@@ -1,0 +1,23 @@
+#include "data/global/BinChecker.h"
+
+#include "core/dialog/NowConnecting.h"
+#include "data/global/GlobalData.h"
+#include "engine/scene/Engine.h"
+
+namespace Ombrisel2 {
+
+void BinChecker::GameOver(bool immediate) {
+    // The notice is no text of the table, which may be the very thing that is damaged.
+    if (NowConnecting* indicator = NowConnecting::instance()) indicator->SetLabel("Illegal data.");
+    NowConnecting::SetIsConnect(true);
+    if (GlobalData::Exists()) GlobalData::Get().NoSaveQuit = true;
+    Engine::Get().PersistentRoot()->GetOrAddComponent<BinChecker>()->StartRoutine(GameOverEnum(immediate));
+}
+
+Routine BinChecker::GameOverEnum(bool immediate) {
+    constexpr float noticeSeconds = 0.5f;
+    if (!immediate) co_yield WaitForSeconds(noticeSeconds);
+    Engine::Get().Quit();
+}
+
+}  // namespace Ombrisel2

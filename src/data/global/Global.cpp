@@ -1,0 +1,61 @@
+#include "data/global/Global.h"
+
+#include "core/job/JobManager.h"
+#include "core/job/JobMethod.h"
+#include "core/view/LanguageText.h"
+#include "engine/base/Time.h"
+#include "engine/scene/Engine.h"
+
+namespace Ombrisel2 {
+
+void Global::CreateIfMissing() {
+    if (!Exists()) Engine::Get().PersistentRoot()->AddChild("Global")->AddComponent<Global>();
+}
+
+void Global::Awake() {
+    if (&Get() != this) {
+        SetEnabled(false);
+        return Destroy(node());
+    }
+    registered = this;
+    if (Node* persistent = Engine::Get().PersistentRoot(); node()->Parent() != persistent)
+        node()->SetParent(persistent);
+
+    Time::SetScale(Define::defaultGameSpeed);
+    globalSetting = GlobalSetting::Load();
+    clock = Engine::Get().platform.clock;
+    textLookup = TextMaster::LookUp;
+    if (globalSetting.Release) Log::EnableOutput(false);
+}
+
+Routine Global::Start() {
+    LoadMaster();
+    globalSetting.SetLanguage();
+    TextMaster::Load(globalSetting.language);
+    saveData = {};
+    JobManager::instance()->Add(LoadWait());
+    co_return;
+}
+
+void Global::OnDestroy() {
+    if (registered == this) registered = nullptr;
+}
+
+void Global::OnApplicationPause(bool paused) {
+    if (paused && registered == this) SaveData::Save();
+}
+
+void Global::OnApplicationQuit() {
+    if (registered == this) SaveData::Save();
+}
+
+void Global::LoadMaster() {
+    ForEachTable([](const char* fileName, auto& table) { table.Load(fileName); });
+}
+
+Routine Global::LoadWait() {
+    while (JobManager::instance()->IsJob(JobMethod::loadKey)) co_yield NextFrame;
+    isDoneLoad = true;
+}
+
+}  // namespace Ombrisel2
