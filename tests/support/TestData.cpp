@@ -63,7 +63,8 @@ void TestData::StartNewGame() {
     hero.defaultFigureId = {101, 1, 2};
 
     for (int rank = 2; rank <= 20; ++rank) AddRow(rankupMaster, rank).nextExp = 10;
-    for (int chapter = 0; chapter <= Define::maxChapter; ++chapter) AddRow(chapterMaster, chapter).maxRank = 5;
+    for (int chapter = 0; chapter <= Define::maxChapter; ++chapter)
+        AddRow(chapterMaster, chapter).maxRank = 5;
     QuestMaster& quest = AddRow(questMaster, 1);
     quest.sugorokuMapId = 1;
     quest.enemyRank.fill(1);

@@ -38,7 +38,8 @@ public:
 
     /// Adds the least that a new game needs, and begins one. Figures 1 (attack 2) and 2 (heal 1); character 1
     /// at rank 1, with both and its own figure 101; ranks 2 to 20 at 10 experience each; chapters 0 to 9 with
-    /// a rank cap of 5 each; quest 1 on board 1; enemy 1, which is character 1 with figure 1, on the full stage 1.
+    /// a rank cap of 5 each; quest 1 on board 1; enemy 1, which is character 1 with figure 1, on the full
+    /// stage 1.
     void StartNewGame();
 
 private:

@@ -28,6 +28,7 @@ Pilot::~Pilot() = default;
 void Pilot::Start() {
     engine.reset();
     Platform platform = Desktop::Headless(options.home, options.seed + starts++);
+    platform.tableFolder = options.tables;
     platform.systemLanguage = options.language;
     platform.resourceFolders.insert(platform.resourceFolders.begin(), options.overlays.begin(),
                                     options.overlays.end());

@@ -26,6 +26,8 @@ public:
     }
 
     static bool Exists() { return current != nullptr; }
+    /// Whether the tables, the texts and an empty save are ready.
+    static bool IsDoneLoad() { return current && current->isDoneLoad; }
     static GlobalData& Get() {
         assert(current);
         return *current;
@@ -37,6 +39,7 @@ public:
     void CloneSaveData(bool clone);
     std::chrono::sys_seconds Now() const { return std::chrono::floor<std::chrono::seconds>(clock()); }
 
+    bool isDoneLoad = false;
     GlobalSetting globalSetting;
     TextMaster textMaster;
     /// It has no hash yet, since the key comes with the settings.

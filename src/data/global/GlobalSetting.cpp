@@ -36,7 +36,8 @@ constexpr std::pair<const char*, std::string GlobalSetting::*> texts[] = {
 };
 
 GlobalSetting::Links ReadLinks(pugi::xml_node set) {
-    constexpr std::array names{"PrivacyPolicy", "TermsOfService", "Survey", "Contact", "Review", "QOPrivacyPolicy"};
+    constexpr std::array names{"PrivacyPolicy", "TermsOfService", "Survey",
+                               "Contact",       "Review",         "QOPrivacyPolicy"};
     static_assert(names.size() == ToInt(Define::URLType::Max));
     GlobalSetting::Links links;
     for (size_t i = 0; i < names.size(); ++i) links[i] = set.child_value(names[i]);
@@ -76,7 +77,8 @@ void GlobalSetting::SetLanguage() {
     // A stored language that the game has no texts for would leave every label an error.
     const std::optional<int> stored = Preferences::GetInt(languagePreference);
     const bool isOffered = stored && *stored >= 0 && *stored <= ToInt(Define::Language::zh_tw);
-    language = isOffered ? static_cast<Define::Language>(*stored) : LanguageFor(Engine::Get().platform.systemLanguage);
+    language = isOffered ? static_cast<Define::Language>(*stored)
+                         : LanguageFor(Engine::Get().platform.systemLanguage);
 }
 
 void GlobalSetting::ReleaseFlag(bool carrierEdition) {

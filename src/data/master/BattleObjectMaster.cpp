@@ -6,8 +6,8 @@
 namespace Ombrisel2 {
 
 bool BattleObjectMaster::Set(CellReader& cells) {
-    return cells.Read(ID, nameId, spriteName, prefabName, effect, effectType, effectCategory, effectLogic, arg,
-                      value, arg2, value2, sort, disp, move, destroyTurn, hp, elementDestroy,
+    return cells.Read(ID, nameId, spriteName, prefabName, effect, effectType, effectCategory, effectLogic,
+                      arg, value, arg2, value2, sort, disp, move, destroyTurn, hp, elementDestroy,
                       destroyEffectPrefab, elementEffect, predictionTextId, descriptionTextId);
 }
 

@@ -8,15 +8,16 @@ namespace {
 
 int SumOverQuests(const ChapterMaster& chapter, int (QuestMaster::*count)() const) {
     int sum = 0;
-    for (const int id : chapter.QuestIds()) sum = SaturatingAdd(sum, (Masters().questMaster.Get(id).*count)());
+    for (const int id : chapter.QuestIds())
+        sum = SaturatingAdd(sum, (Masters().questMaster.Get(id).*count)());
     return sum;
 }
 
 }  // namespace
 
 bool ChapterMaster::Set(CellReader& cells) {
-    return cells.Read(ID, nameID, iconName, unlockCrown, maxRank, prefabName, mainQuest, subQuest, description,
-                      prologueCutScene);
+    return cells.Read(ID, nameID, iconName, unlockCrown, maxRank, prefabName, mainQuest, subQuest,
+                      description, prologueCutScene);
 }
 
 std::string ChapterMaster::GetName() const {
@@ -44,7 +45,8 @@ std::optional<int> ChapterMaster::GetLastMainQuest() const {
 }
 
 bool ChapterMaster::IsAllClearMainQuest() const {
-    return std::ranges::all_of(mainQuest, [](int id) { return id <= 0 || LiveSave().questInfoList.IsClear(id); });
+    return std::ranges::all_of(mainQuest,
+                               [](int id) { return id <= 0 || LiveSave().questInfoList.IsClear(id); });
 }
 
 int ChapterMaster::ChapterCrownCount() const {

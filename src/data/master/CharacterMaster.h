@@ -13,7 +13,15 @@ struct CharacterMaster : IParameter {
     static constexpr int costPerRank = 5;
 
     enum class GrowParam { BonusHpUp, BonusMpUp, CostUp, GrowSpeed, Max };
-    enum class AbilityType { None, DamagePanel, RecoverPanel, MoveForest, MoveMagma, MoveWater, MoveMountain };
+    enum class AbilityType {
+        None,
+        DamagePanel,
+        RecoverPanel,
+        MoveForest,
+        MoveMagma,
+        MoveWater,
+        MoveMountain
+    };
 
     int nameId = 0;
     std::string spriteName;

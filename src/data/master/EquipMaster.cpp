@@ -56,9 +56,9 @@ int EquipMaster::GetHendouValue(HendouType type, int enhance) const {
 }
 
 bool EquipMaster::HaveElement(FigureElement element) const {
-    return element != FigureElement::None && std::ranges::any_of(hendouParam, [&](const HendouParam& modifier) {
-               return ElementOf(modifier.ID) == element;
-           });
+    return element != FigureElement::None &&
+           std::ranges::any_of(
+               hendouParam, [&](const HendouParam& modifier) { return ElementOf(modifier.ID) == element; });
 }
 
 int EquipMaster::GetElementBit() const {
@@ -99,7 +99,8 @@ std::string EquipMaster::GetTokkouString(int enhance) const {
                                    GetElementText() + Signed(GetSyuzokuParam(enhance)));
     }
     if (battlePanel > 0) {
-        return TextMaster::GetText(battleObjectBonusText, Masters().battleObjectMaster.Get(battlePanel).GetName(),
+        return TextMaster::GetText(battleObjectBonusText,
+                                   Masters().battleObjectMaster.Get(battlePanel).GetName(),
                                    Signed(GetBattleObjectParam(enhance)));
     }
     return {};

@@ -26,7 +26,8 @@ bool EventMaster::IsLocked() const {
 
     int matching = 0;
     for (int level = 1; level <= Define::maxChapter; ++level) {
-        const CutSceneFlagInfo* flag = LiveSave().cutSceneFlagData.FindNull(fmt::format("{}_{}", flagname, level));
+        const CutSceneFlagInfo* flag =
+            LiveSave().cutSceneFlagData.FindNull(fmt::format("{}_{}", flagname, level));
         if (flag && flag->value == value) ++matching;
     }
     return matching < questLvCount;
@@ -37,7 +38,8 @@ std::vector<const EventMaster*> EventMaster::GetList(int questID) {
 }
 
 bool EventMaster::HasPlayable(int questID) {
-    return LiveSave().questInfoList.IsClear(questID) && !std::ranges::all_of(GetList(questID), &EventMaster::IsLocked);
+    return LiveSave().questInfoList.IsClear(questID) &&
+           !std::ranges::all_of(GetList(questID), &EventMaster::IsLocked);
 }
 
 }  // namespace Ombrisel2

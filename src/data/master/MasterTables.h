@@ -53,10 +53,13 @@ struct MasterTables {
     /// Calls `visit(fileName, table)` for each of the tables that load at start-up, in loading order.
     template <class Visit>
     void ForEachTable(Visit visit) {
-        const auto each = [&]<class... Rows>(ParamLoader<Rows>&... tables) { (visit(Rows::tableName, tables), ...); };
+        const auto each = [&]<class... Rows>(ParamLoader<Rows>&... tables) {
+            (visit(Rows::tableName, tables), ...);
+        };
         each(figureMaster, spellMaster, abilityMaster, battleObjectMaster, enemyMaster, equipMaster,
              stageShapeMaster, sugorokuPanelMaster, rankupMaster, characterMaster, chapterMaster, questMaster,
-             itemMaster, panelThemeMaster, shopMaster, cutSceneMaster, bgmMaster, achievementMaster, eventMaster);
+             itemMaster, panelThemeMaster, shopMaster, cutSceneMaster, bgmMaster, achievementMaster,
+             eventMaster);
     }
 };
 

@@ -44,7 +44,8 @@ public:
                 return;
             }
             if (const int id = row.ID; !Add(std::move(row))) {
-                Log::Error("IDがかぶっています {} {} {} {}", T::tableName, id, rowNumber, fmt::join(cells, ","));
+                Log::Error("IDがかぶっています {} {} {} {}", T::tableName, id, rowNumber,
+                           fmt::join(cells, ","));
                 reader.LogCells();
             }
         }

@@ -45,7 +45,8 @@ std::optional<MapInfo> MapInfo::Parse(std::string_view cell) {
 }
 
 std::string MapInfo::StageData(int level) const {
-    const bool present = questLevel == everyLevel || (isQuestLevelOver ? level >= questLevel : level == questLevel);
+    const bool present =
+        questLevel == everyLevel || (isQuestLevelOver ? level >= questLevel : level == questLevel);
     return present ? stgData : MapNone;
 }
 

@@ -16,8 +16,8 @@ int RewardAtLevel(RewardType type, int id, int questLevel) {
 bool QuestMaster::Set(CellReader& cells) {
     return cells.Read(ID, devName, gameName, iconName, direction, cutSceneOp, cutSceneEd, unlockQuestId,
                       fixMember, sugorokuMapId, crown, rewardType, rewardId, bossCondition, enemyRank,
-                      questType, boss, rareItem, equip, item, completeRewardType, completeReward, trendElement,
-                      trendWeapon, trendArmor);
+                      questType, boss, rareItem, equip, item, completeRewardType, completeReward,
+                      trendElement, trendWeapon, trendArmor);
 }
 
 std::string QuestMaster::GetName() const {

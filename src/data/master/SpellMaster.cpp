@@ -33,7 +33,9 @@ std::string SpellMaster::GetDescriptionText(int figureLevel) const {
     constexpr int elementTexts = 512;
     constexpr int figureTypeTexts = 609;
     constexpr int equipCategoryTexts = 650;
-    const auto about = [this](const std::string& subject) { return TextMaster::GetText(descriptionID, subject); };
+    const auto about = [this](const std::string& subject) {
+        return TextMaster::GetText(descriptionID, subject);
+    };
 
     const int subject = magicArg[0];
     switch (magicEffect) {
@@ -41,7 +43,8 @@ std::string SpellMaster::GetDescriptionText(int figureLevel) const {
             return about(Masters().battleObjectMaster.Get(subject).GetName(figureLevel));
         case MagicEffectType::AttrAtk: return about(TextMaster::GetText(elementTexts + subject));
         case MagicEffectType::FigureTypeAtk: return about(TextMaster::GetText(figureTypeTexts + subject));
-        case MagicEffectType::EquipCategoryAtk: return about(TextMaster::GetText(equipCategoryTexts + subject));
+        case MagicEffectType::EquipCategoryAtk:
+            return about(TextMaster::GetText(equipCategoryTexts + subject));
         case MagicEffectType::ChangeFigure: return about(Masters().figureMaster.Get(subject).GetName());
         default: return TextMaster::GetText(descriptionID);
     }

@@ -21,7 +21,8 @@ int StageShapeMaster::GetCount() const {
 }
 
 std::vector<const StageShapeMaster*> StageShapeMaster::GetRows(int stageId) {
-    return Masters().stageShapeMaster.FindAll([&](const StageShapeMaster& row) { return row.stageId == stageId; });
+    return Masters().stageShapeMaster.FindAll(
+        [&](const StageShapeMaster& row) { return row.stageId == stageId; });
 }
 
 int StageShapeMaster::GetStagePanelCount(int stageId) {

@@ -21,7 +21,8 @@ std::vector<Chest> FindChests(int mapId, int questLevel) {
     std::vector<Chest> chests;
     for (int index = 0; index < std::ssize(cells); ++index) {
         const SugorokuMaster* row = General::FindFromPanelID(layout, cells[index].StageData(questLevel));
-        const SugorokuPanelMaster* panel = row ? Masters().sugorokuPanelMaster.Find(row->panelType[0]) : nullptr;
+        const SugorokuPanelMaster* panel =
+            row ? Masters().sugorokuPanelMaster.Find(row->panelType[0]) : nullptr;
         if (panel && panel->IsTreasure())
             chests.push_back({index, static_cast<QuestMaster::TreasureType>(panel->effectParam)});
     }

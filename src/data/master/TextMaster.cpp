@@ -73,6 +73,11 @@ bool TextMaster::HasText(int id) {
     return FindRaw(id) != nullptr;
 }
 
+std::optional<std::string> TextMaster::LookUp(int id) {
+    if (!GlobalData::Exists() || Table().text.empty()) return std::nullopt;
+    return GetText(id);
+}
+
 const std::string* TextMaster::FindRaw(int id) {
     if (!GlobalData::Exists()) return nullptr;
     const auto found = Table().text.find(id);
@@ -90,9 +95,8 @@ std::string TextMaster::ConvertGameInfoText(std::string text) {
         const std::string* name = FindRaw(item->nameID);
         return name ? *name : item->GetNameText();
     });
-    return ReplaceNumbered(text, "^H", [](int itemId) {
-        return std::to_string(LiveSave().itemDataList.GetItemCount(itemId));
-    });
+    return ReplaceNumbered(
+        text, "^H", [](int itemId) { return std::to_string(LiveSave().itemDataList.GetItemCount(itemId)); });
 }
 
 void TextMaster::Load(Define::Language language, std::function<void()> done) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -28,6 +29,8 @@ public:
     /// A name, followed by its level when that is above 0.
     static std::string GetNameWithLevel(int id, int level);
     static bool HasText(int id);
+    /// For labels, which may start before the table has come: nothing until then.
+    static std::optional<std::string> LookUp(int id);
 
     /// Fills in "^G^" (gold), "^C^" (crystals), "^I5^" (the name of item 5) and "^H5^" (how many are held).
     static std::string ConvertGameInfoText(std::string text);

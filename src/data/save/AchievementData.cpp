@@ -14,14 +14,18 @@ const AchievementMaster* FindLevel(AchievementMaster::GoalType goal, int level) 
 }
 
 /// Nothing when there was nothing to give: no reward, or a figure at its highest level.
-std::optional<AchievementReward> GiveReward(const AchievementMaster& master, const AchievementDetailData& detail) {
+std::optional<AchievementReward> GiveReward(const AchievementMaster& master,
+                                            const AchievementDetailData& detail) {
     SaveData& save = LiveSave();
     AchievementReward reward{&master, detail};
     switch (master.rewardType) {
         case RewardType::Item: save.itemDataList.AddItemCount(master.rewardVal, 1); return reward;
-        case RewardType::Equip: reward.isAlreadyMax = save.equipDataList.AddEquip(master.rewardVal); return reward;
+        case RewardType::Equip:
+            reward.isAlreadyMax = save.equipDataList.AddEquip(master.rewardVal);
+            return reward;
         case RewardType::Figure: {
-            const UnlockFigureLevelData* figure = save.unlockFigureData.GetUnlockFigureLevelData(master.rewardVal);
+            const UnlockFigureLevelData* figure =
+                save.unlockFigureData.GetUnlockFigureLevelData(master.rewardVal);
             reward.data.level = figure ? figure->UnlockMaxLevel() + 1 : 1;
             if (reward.data.level > Define::maxFigureLevel) return std::nullopt;
             save.unlockFigureData.Insert(master.rewardVal, reward.data.level);
@@ -67,7 +71,8 @@ bool AchievementData::CheckLevelUp(GoalType goal) {
     return GetItem(detail, *reached, isLast);
 }
 
-bool AchievementData::GetItem(AchievementDetailData& detail, const AchievementMaster& master, bool isLast) const {
+bool AchievementData::GetItem(AchievementDetailData& detail, const AchievementMaster& master,
+                              bool isLast) const {
     if (detail.lastFlag || (!isLast && detail.getLevel >= detail.level)) return false;
     detail.getLevel = detail.level;
     detail.lastFlag = isLast;

@@ -52,7 +52,8 @@ void BattleData::InitBattle(int enemyId, bool boss) {
 
 int BattleData::GetExp() const {
     if (!enemyCharacterData) return 0;
-    const auto percent = static_cast<float>(Masters().enemyMaster.Get(enemyCharacterData->enemyMasterId).expMul);
+    const auto percent =
+        static_cast<float>(Masters().enemyMaster.Get(enemyCharacterData->enemyMasterId).expMul);
     const auto rank = static_cast<float>(enemyCharacterData->rank);
     return Truncate(percent / 100 * rank * rank);
 }

@@ -64,7 +64,8 @@ void CharacterData::InitTroop() {
         TroopData& troop = *GetTroop(index);
         if (index > 0 && troop.IsNullFigure()) troop = MasterOf(*this).GetDefaultTroop(cost);
         if (troop.troopName.empty())
-            troop.troopName = TextMaster::GetText(index == 0 ? firstTroopNameText : laterTroopNameText, index);
+            troop.troopName =
+                TextMaster::GetText(index == 0 ? firstTroopNameText : laterTroopNameText, index);
     }
 }
 

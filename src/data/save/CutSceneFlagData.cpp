@@ -38,12 +38,14 @@ std::vector<std::string> Operands(std::string_view text, std::span<const std::st
     return operands;
 }
 
-Expression Parse(std::string_view source, std::string_view suffix, std::span<const std::string_view> operators) {
+Expression Parse(std::string_view source, std::string_view suffix,
+                 std::span<const std::string_view> operators) {
     const std::string text = ReplaceAll(source, " ", "");
     const std::vector<std::string> operands = Operands(text, operators);
     Expression expression{.name = (operands.empty() ? "" : operands[0]) + std::string(suffix)};
 
-    const auto* found = FindIf(operators, [&](std::string_view each) { return text.find(each, 1) != text.npos; });
+    const auto* found =
+        FindIf(operators, [&](std::string_view each) { return text.find(each, 1) != text.npos; });
     if (!found) return expression;
     expression.operation = *found;
     if (operands.size() > 1) expression.number = ParseInt(operands[1]);

@@ -33,8 +33,9 @@ bool QuestData::IsGetItem(RewardType itemType, int itemId) const {
 }
 
 QuestData* QuestDataList::Find(int questId, int questLevel) {
-    return FindIf(questData,
-                  [&](const QuestData& data) { return data.questId == questId && data.questLevel == questLevel; });
+    return FindIf(questData, [&](const QuestData& data) {
+        return data.questId == questId && data.questLevel == questLevel;
+    });
 }
 
 QuestData& QuestDataList::Insert(int questId, int questLevel) {
@@ -76,7 +77,8 @@ std::vector<int> QuestDataList::GetNotGotChestList(int questId, int questLevel, 
     return left;
 }
 
-std::optional<MapCell> QuestDataList::LotteryNotGotChest(int questId, int questLevel, std::span<const int> cells) {
+std::optional<MapCell> QuestDataList::LotteryNotGotChest(int questId, int questLevel,
+                                                         std::span<const int> cells) {
     const std::vector<int> left = GetNotGotChestList(questId, questLevel, cells);
     if (left.empty()) return std::nullopt;
     return QuestMapMaster::CellOf(ExMethod::RandomChoise(left));

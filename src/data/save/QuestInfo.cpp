@@ -22,7 +22,8 @@ const QuestInfo* QuestInfoList::Find(int questId) const {
 
 QuestInfo& QuestInfoList::FindOrCreate(int questId) {
     if (QuestInfo* found = Find(questId)) return *found;
-    const auto later = std::ranges::find_if(questInfo, [&](const QuestInfo& info) { return info.questId > questId; });
+    const auto later =
+        std::ranges::find_if(questInfo, [&](const QuestInfo& info) { return info.questId > questId; });
     return *questInfo.insert(later, {.questId = questId});
 }
 

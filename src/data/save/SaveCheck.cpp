@@ -83,13 +83,15 @@ private:
             for (const TroopFigureData& entry : character.GetTroop(index)->troopData) {
                 RequireRow(masters.figureMaster, entry.figureId);
                 RequireRowOrNone(masters.equipMaster, entry.equipId);
-                for (const int units : entry.figureCount) RequireRange(units, 0, mostUnitsPerLevel, "unit count");
+                for (const int units : entry.figureCount)
+                    RequireRange(units, 0, mostUnitsPerLevel, "unit count");
             }
         }
     }
 
     void CheckQuests() {
-        for (const QuestInfo& info : save.questInfoList.questInfo) RequireRowOrNone(masters.questMaster, info.questId);
+        for (const QuestInfo& info : save.questInfoList.questInfo)
+            RequireRowOrNone(masters.questMaster, info.questId);
         for (const QuestData& data : save.questDataList.questData) CheckQuestLevel(data);
         CheckQuestLevel(save.questDataList.tmpQuestData);
     }
@@ -105,7 +107,8 @@ private:
         RequireRange(run.sugorokuEvent, Run::SugorokuEventType::Event, Run::SugorokuEventType::Move, "event");
         RequireRange(run.direction, Run::Direction::None, Run::Direction::BottomRight, "direction");
         RequireRange(run.battleResult, Run::BattleResult::None, Run::BattleResult::Draw, "battle result");
-        RequireRange(run.cutSceneCommand, Run::CutSceneCommand::None, Run::CutSceneCommand::Battle, "command");
+        RequireRange(run.cutSceneCommand, Run::CutSceneCommand::None, Run::CutSceneCommand::Battle,
+                     "command");
         RequireRange(run.questLevel, run.isPlay ? 1 : 0, Define::maxChapter, "quest level");
         Require(run.cutScenePlayIndex >= 0, "cut-scene line", run.cutScenePlayIndex);
         RequireCell(run.sugorokuPosX, run.sugorokuPosY);
@@ -124,7 +127,8 @@ private:
     void CheckBattle(const BattleData& battle) {
         RequireRange(battle.troopIndex, 0, Define::maxTroopCount - 1, "troop");
         RequireRange(static_cast<int>(battle.trend.size()), 0, BattleData::maxTrendCount, "number of trends");
-        for (const KeyVal& object : battle.panelObject.list) RequireRow(masters.battleObjectMaster, object.Key);
+        for (const KeyVal& object : battle.panelObject.list)
+            RequireRow(masters.battleObjectMaster, object.Key);
         for (const int itemId : battle.gotItems) RequireRow(masters.itemMaster, itemId);
         RequireRowOrNone(masters.panelThemeMaster, battle.currentPanelID);
         if (battle.enemyCharacterData) {

@@ -39,10 +39,12 @@ bool SaveData::IsFileExists() {
 bool SaveData::Save(bool forceSave) {
     const GlobalData& global = GlobalData::Get();
     const std::string& scene = Engine::Get().SceneName();
-    if (global.NoSaveQuit || !(forceSave || scene == SceneName::menu || scene == SceneName::battle)) return false;
+    if (global.NoSaveQuit || !(forceSave || scene == SceneName::menu || scene == SceneName::battle))
+        return false;
 
     Log::Info("Path {}", filePath().string());
-    return Files::WriteSafely(filePath(), SaveFile::Encode(lockSave() ? *global.tmpSaveData : global.saveData));
+    return Files::WriteSafely(filePath(),
+                              SaveFile::Encode(lockSave() ? *global.tmpSaveData : global.saveData));
 }
 
 bool SaveData::Load() {

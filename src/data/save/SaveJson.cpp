@@ -6,7 +6,6 @@
 #include <nlohmann/json.hpp>
 
 #include "data/save/SaveFields.h"
-#include "engine/base/Strings.h"
 
 namespace Ombrisel2::SaveJson {
 namespace {
@@ -36,7 +35,9 @@ public:
     void Write(Enumeration auto value) { Write(static_cast<int>(value)); }
     void Write(float value) { Append(fmt::to_string(std::isfinite(value) ? value : 0.0f)); }
     void Write(sys_seconds time) { Write(time.time_since_epoch().count()); }
-    void Write(const std::string& text) { Append(Json(text).dump(-1, ' ', false, Json::error_handler_t::replace)); }
+    void Write(const std::string& text) {
+        Append(Json(text).dump(-1, ' ', false, Json::error_handler_t::replace));
+    }
 
     template <class T>
     void Write(const std::optional<T>& value) {
@@ -85,8 +86,9 @@ struct Reader {
 
     template <std::integral T>
     static bool Read(const Json& json, T& field) {
-        const bool fits = json.is_number_unsigned() ? std::in_range<T>(json.get<uint64_t>())
-                                                    : json.is_number_integer() && std::in_range<T>(json.get<int64_t>());
+        const bool fits = json.is_number_unsigned()
+                              ? std::in_range<T>(json.get<uint64_t>())
+                              : json.is_number_integer() && std::in_range<T>(json.get<int64_t>());
         if (fits) field = json.get<T>();
         return fits;
     }
@@ -100,7 +102,8 @@ struct Reader {
     }
 
     static bool Read(const Json& json, float& field) {
-        if (!json.is_number() || std::abs(json.get<double>()) > std::numeric_limits<float>::max()) return false;
+        if (!json.is_number() || std::abs(json.get<double>()) > std::numeric_limits<float>::max())
+            return false;
         field = json.get<float>();
         return true;
     }
@@ -147,7 +150,8 @@ struct Reader {
     static bool Read(const Json& json, Record auto& record) {
         bool good = json.is_object();
         SaveFields::Each(record, [&](std::string_view name, auto& field) {
-            if (const auto member = json.find(name); member != json.end()) good = good && Read(*member, field);
+            if (const auto member = json.find(name); member != json.end())
+                good = good && Read(*member, field);
         });
         return good;
     }

@@ -20,8 +20,8 @@ const TroopFigureData* TroopData::Find(int figureId) const {
 
 TroopFigureData& TroopData::InsertFigure(int figureId) {
     if (TroopFigureData* found = FindBy(troopData, &TroopFigureData::figureId, figureId)) return *found;
-    const auto later =
-        std::ranges::find_if(troopData, [&](const TroopFigureData& entry) { return entry.figureId > figureId; });
+    const auto later = std::ranges::find_if(
+        troopData, [&](const TroopFigureData& entry) { return entry.figureId > figureId; });
     return *troopData.emplace(later, figureId);
 }
 

@@ -21,6 +21,8 @@ struct Platform {
     std::vector<std::filesystem::path> resourceFolders;
     /// Where the save and the preferences live.
     std::filesystem::path dataFolder;
+    /// When given, a plain table in this folder goes before the built one of its name.
+    std::filesystem::path tableFolder;
     SystemLanguage systemLanguage = SystemLanguage::Other;
     int64_t seed = 0;
     std::function<std::chrono::system_clock::time_point()> clock = std::chrono::system_clock::now;
