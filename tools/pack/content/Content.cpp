@@ -1,6 +1,7 @@
 #include "pack/content/Content.h"
 
 #include "data/save/WordForm.h"
+#include "pack/content/Boards.h"
 
 namespace Ombrisel2::Pack {
 
@@ -33,7 +34,7 @@ CsvFiles CompileContent(const std::filesystem::path& folder, const std::filesyst
 
     // The story adds rows to the table "cutscenemaster", and its lines to the texts.
 
-    // The boards add their two files each to `content.files`.
+    CompileBoards(folder / "boards", content);
 
     if (!assets.empty()) content.references.DefineAssets(assets);
     content.references.Check();

@@ -38,6 +38,8 @@ struct Column {
     /// The table that the second half of a pair names.
     std::string amountRefersTo;
     std::string chosenBy;
+    /// Only the compiler reads it; the game's CSV has no cell for it.
+    bool isSourceOnly = false;
 
     Column Or(std::string value) const;
     /// Lets the cell be empty, for 0 or "", which then refers to nothing.

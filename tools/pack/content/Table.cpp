@@ -105,7 +105,7 @@ void Table::Add(const Place& place, const NamedCells& written) {
             column.type == Type::RowNumber
                 ? CSV::Row{std::to_string(rows.size() + 1)}
                 : ToCells(place, column, cell == written.end() ? std::string_view() : cell->second);
-        row.cells.insert(row.cells.end(), cells.begin(), cells.end());
+        if (!column.isSourceOnly) row.cells.insert(row.cells.end(), cells.begin(), cells.end());
         row.columns[column.name] = cells;
     }
     for (const Column& column : schema.columns) RequireReferences(row, column);
