@@ -81,8 +81,9 @@ TEST_F(BoardTest, NamesTheLineOfEachFault) {
         const char* fault;
     } cases[] = {
         {"grid\n .\nA\n .\n  G\n", "b.txt:2: error: '.' in column 2 has no way on"},
-        {"grid\n f\nA\n G\n", "b.txt:2: error: 'f' in column 2 has no way on to the goal (level 1, 0 clears, a "
-                              "leader who crosses forest)"},
+        {"grid\n f\nA\n G\n",
+         "b.txt:2: error: 'f' in column 2 has no way on to the goal (level 1, 0 clears, a "
+         "leader who crosses forest)"},
         {"grid\n K\nA\n G\n", "'K' in column 2 has no way on to the goal (level 1, 1 clears"},
         {"grid\nA G\n K\n", "'A' in column 1 has no way on"},
         {"grid\nA G\n ?\n", "'A' in column 1 has no way on"},
@@ -111,12 +112,13 @@ TEST_F(BoardTest, NamesTheLineOfEachFault) {
 TEST_F(BoardTest, ReportsAnEnemyThatDoesNotExist) {
     references.Define("enemymaster", "221");
     Read("e = Enemy enemy=3\ngrid\nA G\n e\n");
-    EXPECT_THAT([&] { references.Check(); },
-                testing::ThrowsMessage<std::runtime_error>(HasSubstr("b.txt:1: error: there is no enemymaster 203")));
+    EXPECT_THAT([&] { references.Check(); }, testing::ThrowsMessage<std::runtime_error>(
+                                                 HasSubstr("b.txt:1: error: there is no enemymaster 203")));
 }
 
 TEST_F(BoardTest, WritesTheMapWithSceneryAroundTheRoad) {
-    const Board board = Read("c = Chest from=+1\n? = Plain hidden theme=13\nl = Label 7\ngrid 10 10\n c _\nAlG\n ?\n");
+    const Board board =
+        Read("c = Chest from=+1\n? = Plain hidden theme=13\nl = Label 7\ngrid 10 10\n c _\nAlG\n ?\n");
     const auto rows = CSV::Convert(QuestMapCsv(board));
     ASSERT_EQ(rows.size(), 1u);
     ASSERT_EQ(rows[0].size(), 900u);

@@ -62,8 +62,10 @@ private:
             const std::string name = option.substr(0, equals);
             const std::string value = equals == std::string::npos ? "" : option.substr(equals + 1);
             if (SetPlacementOption(placement, name, value)) continue;
-            if (!SetCellOption(symbol, name, value)) line.place.Fail(fmt::format("unknown option '{}'", option));
-            if (line.words[0].size() > 1) line.place.Fail(fmt::format("'{}' cannot change with the level", name));
+            if (!SetCellOption(symbol, name, value))
+                line.place.Fail(fmt::format("unknown option '{}'", option));
+            if (line.words[0].size() > 1)
+                line.place.Fail(fmt::format("'{}' cannot change with the level", name));
         }
         CheckComplete(placement);
         return placement;
@@ -113,7 +115,8 @@ private:
         const PanelEffect effect = placement.Effect();
         for (const PanelKind& panel : placement.panels) {
             const bool sameGround = effect != NoMove || panel.parameter == placement.panels[0].parameter;
-            if (panel.effect != effect || !sameGround) line.place.Fail("the panels of one cell must act alike");
+            if (panel.effect != effect || !sameGround)
+                line.place.Fail("the panels of one cell must act alike");
             if (effect == Treasure && quest.emptyChests.contains(panel.parameter)) {
                 line.place.Fail(fmt::format("quest {} names no prize for this chest", quest.id));
             }
@@ -144,14 +147,16 @@ private:
 
     int Theme(std::string_view text) const {
         const int theme = Number(text);
-        if (theme < 1 || theme > Board::lastTheme) line.place.Fail(fmt::format("there is no theme {}", theme));
+        if (theme < 1 || theme > Board::lastTheme)
+            line.place.Fail(fmt::format("there is no theme {}", theme));
         return Refer(line, catalogue, "panelthememaster", theme);
     }
 
     int Level(std::string_view text) const {
         const int level = Number(text);
         if (text.starts_with('+')) return std::min(quest.Chapter() + level, Board::levelCount);
-        if (level < 1 || level > Board::levelCount) line.place.Fail(fmt::format("there is no level {}", level));
+        if (level < 1 || level > Board::levelCount)
+            line.place.Fail(fmt::format("there is no level {}", level));
         return level;
     }
 
@@ -169,7 +174,8 @@ void CheckLevels(const LegendLine& line, const Board::Symbol& symbol) {
         for (const PanelEffect fixed : {PanelEffect::Treasure, PanelEffect::Start}) {
             const bool involved = placement.Effect() == fixed || symbol.byLevel[0].Effect() == fixed;
             if (involved && placement != symbol.byLevel[0]) {
-                line.place.Fail("a chest or the start cannot change with the level; a chest can take from= or only=");
+                line.place.Fail(
+                    "a chest or the start cannot change with the level; a chest can take from= or only=");
             }
         }
     }
@@ -194,7 +200,8 @@ void BoardLegend::Add(LegendLine line) {
     if (line.words.size() <= panelWord || line.words[1] != "=" || (head.size() > 1 && !hasLevel)) {
         line.place.Fail("expected SYMBOL = PANEL or SYMBOL@LEVEL = PANEL");
     }
-    if (hasLevel && !Has(head[0])) line.place.Fail(fmt::format("'{}' needs a line without a level first", head[0]));
+    if (hasLevel && !Has(head[0]))
+        line.place.Fail(fmt::format("'{}' needs a line without a level first", head[0]));
     if (!hasLevel) lines.erase(head[0]);
     lines[head[0]].push_back(std::move(line));
 }
@@ -205,7 +212,8 @@ std::optional<int> BoardLegend::Label(char symbol, const BoardCatalogue& catalog
     return Refer(line, catalogue, Kind::text, ReadBoardNumber(line, line.words.back()));
 }
 
-Board::Symbol BoardLegend::Resolve(char symbol, const BoardQuest& quest, const BoardCatalogue& catalogue) const {
+Board::Symbol BoardLegend::Resolve(char symbol, const BoardQuest& quest,
+                                   const BoardCatalogue& catalogue) const {
     Board::Symbol resolved{.theme = quest.Chapter()};
     for (const LegendLine& line : lines.at(symbol)) LineReader(line, quest, catalogue).ApplyTo(resolved);
     CheckLevels(lines.at(symbol).back(), resolved);
@@ -217,7 +225,8 @@ std::vector<LegendLine> ReadBoardLines(const std::filesystem::path& file, std::s
     std::istringstream stream{std::string(text)};
     for (std::string row; std::getline(stream, row);) {
         std::istringstream words(row.substr(0, row.find('#')));
-        lines.push_back({{file, static_cast<int>(lines.size()) + 1}, {std::istream_iterator<std::string>(words), {}}});
+        lines.push_back(
+            {{file, static_cast<int>(lines.size()) + 1}, {std::istream_iterator<std::string>(words), {}}});
     }
     return lines;
 }

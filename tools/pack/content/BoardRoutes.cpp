@@ -106,18 +106,18 @@ struct Run {
     int terrain;
 };
 
-/// A run for each leader and each count of clears at which a seal opens.
+/// A run for each kind of ground on the board, for none, and for each count of clears at which a seal opens.
 std::vector<Run> RunsAt(const Board& board, int level) {
     std::set<int> clearCounts{0};
+    std::set<int> terrains{0};
     for (const auto& [spot, symbol] : board.cells) {
         const Placement& placement = *board.At(spot, level);
         if (placement.Effect() == PanelEffect::Seal) clearCounts.insert(placement.openCondition);
+        if (placement.Effect() == PanelEffect::NoMove) terrains.insert(placement.panels[0].parameter);
     }
     std::vector<Run> runs;
     for (const int clears : clearCounts) {
-        for (int terrain = 0; terrain < std::ssize(terrainNames); ++terrain) {
-            runs.push_back({board, level, clears, terrain});
-        }
+        for (const int terrain : terrains) runs.push_back({board, level, clears, terrain});
     }
     return runs;
 }

@@ -42,7 +42,8 @@ std::string DrawnCell(const Board& board, char drawn) {
 
 /// A fixed toss of a coin for each spot of each board.
 bool Toss(const Board& board, Spot spot) {
-    uint32_t mixed = static_cast<uint32_t>((board.id * Board::size + spot.y) * Board::size + spot.x) * 2654435761u;
+    uint32_t mixed =
+        static_cast<uint32_t>((board.id * Board::size + spot.y) * Board::size + spot.x) * 2654435761u;
     mixed = (mixed ^ (mixed >> 15)) * 2246822519u;
     return (mixed >> 31) != 0;
 }
@@ -58,7 +59,8 @@ bool IsScenery(const Board& board, Spot spot) {
 }
 
 std::string MapCell(const Board& board, Spot spot) {
-    if (const auto cell = board.cells.find(spot); cell != board.cells.end()) return DrawnCell(board, cell->second);
+    if (const auto cell = board.cells.find(spot); cell != board.cells.end())
+        return DrawnCell(board, cell->second);
     const auto blank = board.blanks.find(spot);
     if (blank == board.blanks.end() && IsScenery(board, spot)) return DrawnCell(board, Board::scenerySymbol);
     const bool isLabel = blank != board.blanks.end() && blank->second != 0;
@@ -73,7 +75,8 @@ std::string LayoutRow(const Board& board, const std::string& name, const Placeme
     return fmt::format("{},{},{},{},{},{},{},{},{},{},{},{}\n", board.id, name, panels[0].id, panels[1].id,
                        panels[2].id, fmt::join(corrections, ","), fmt::join(scenes, ","), playsOfAScene,
                        placement.warpTarget ? RowName(board, placement.warpTarget) : noRow,
-                       placement.openCondition, fmt::join(placement.enemies, ","), fmt::join(replacements, ","));
+                       placement.openCondition, fmt::join(placement.enemies, ","),
+                       fmt::join(replacements, ","));
 }
 
 /// A symbol's row for level 1, followed by a row that replaces it for each level at which the symbol changes.

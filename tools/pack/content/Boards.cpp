@@ -20,13 +20,15 @@ void RequireParameter(const TableRow& row, const PanelKind& panel, References& r
     using enum PanelEffect;
     const std::string id = std::to_string(panel.parameter);
     if (panel.effect == Shop) references.Require(row.place, "shopmaster", id);
-    if (panel.effect == Item || panel.effect == BurriedTreasure) references.Require(row.place, "itemmaster", id);
+    if (panel.effect == Item || panel.effect == BurriedTreasure)
+        references.Require(row.place, "itemmaster", id);
 }
 
 BoardCatalogue Catalogue(Content& content) {
     BoardCatalogue catalogue{.references = content.references};
     for (const TableRow& row : content.tables.at("sugorokupanelmaster").Rows()) {
-        const PanelKind panel{row.Int("id"), static_cast<PanelEffect>(row.Int("effect")), row.Int("effectParam")};
+        const PanelKind panel{row.Int("id"), static_cast<PanelEffect>(row.Int("effect")),
+                              row.Int("effectParam")};
         if (!catalogue.panels.try_emplace(row.String("key"), panel).second) {
             row.place.Fail(fmt::format("the key {} is used twice", row.String("key")));
         }
@@ -59,7 +61,8 @@ void CompileBoards(const std::filesystem::path& folder, Content& content) {
     for (const TableRow& row : content.tables.at("questmaster").Rows()) {
         const BoardQuest quest = Quest(row);
         const std::filesystem::path file = folder / fmt::format("{:04}.txt", quest.id);
-        if (!std::filesystem::exists(file)) row.place.Fail(fmt::format("there is no board {}", file.string()));
+        if (!std::filesystem::exists(file))
+            row.place.Fail(fmt::format("there is no board {}", file.string()));
         used.insert(file);
 
         const Board board = ReadBoard(file, ReadSource(file), legend, quest, catalogue);

@@ -208,10 +208,18 @@ Schema Panels() {
                  "Damage", "Recover",    "Start",  "Goal", "BurriedTreasure", "Info", "Rival",
                  "Enemy",  "Blacksmith", "NoMove", "Item", "ForceMove",       "None2"});
     return {"sugorokupanelmaster",
-            {Int("id"), {.name = "key", .type = Type::String, .isSourceOnly = true}, Text("name").Optional(), Picture("icon").Optional(), Enum("effect", effects),
-             Int("effectParam").Optional(), Text("effectText").Optional(),
-             Int("cutScene").Of("cutscenemaster").Optional(), Text("naviText").Optional(),
-             Picture("cover").Optional(), Decimal("coverZ").Optional(), Enum("once", YesNo()).Optional()}};
+            {Int("id"),
+             {.name = "key", .type = Type::String, .isSourceOnly = true},
+             Text("name").Optional(),
+             Picture("icon").Optional(),
+             Enum("effect", effects),
+             Int("effectParam").Optional(),
+             Text("effectText").Optional(),
+             Int("cutScene").Of("cutscenemaster").Optional(),
+             Text("naviText").Optional(),
+             Picture("cover").Optional(),
+             Decimal("coverZ").Optional(),
+             Enum("once", YesNo()).Optional()}};
 }
 
 Schema Rankups() {
