@@ -8,6 +8,7 @@
 #include "pack/art/ArtCommands.h"
 #include "pack/bundle/Bundle.h"
 #include "pack/content/Content.h"
+#include "pack/sound/Sound.h"
 
 using namespace Ombrisel2::Pack;
 
@@ -17,6 +18,8 @@ const Command commands[] = {
     {"bundle", "OUTPUT FILE...", 2, PackBundle},
     {"bundle-index", "ROOT BUNDLE...", 2, PackBundleIndex},
     {"content", "CONTENT PLAIN SCRAMBLED [ASSETS]", 3, PackContent},
+    {"music", "TUNE OUTPUT", 2, PackMusic},
+    {"sound", "SOURCE OUTPUT", 2, PackSound},
     {"sheet", "SHEET.svg PALETTE.svg RESOURCE ATLAS.png LIST", 5, PackSheet},
     {"index", "INDEX LIST...", 1, PackIndex},
 };

@@ -178,7 +178,7 @@ Schema Enemies() {
             {Int("id"), Int("character").Of("charactermaster"), Unread(), troop, Unread(4), Int("accuracy"),
              Unread(5), Int("exp").Or("100"), Unread(3), Int("stage").Of("stageshapemaster"),
              Int("objects").Of("battleobjectmaster").List(6), Int("chests").Of("itemmaster").List(3),
-             Unread(), Int("music").Of("bgmmaster").Or("2"), Text("tips").List(3),
+             Unread(), Int("music").Of("bgmmaster").Or("4"), Text("tips").List(3),
              Int("theme").Of("panelthememaster").Optional()}};
 }
 
