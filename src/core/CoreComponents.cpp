@@ -5,6 +5,7 @@
 #include "core/adapter/Resolution.h"
 #include "core/behaviour/Lifetime.h"
 #include "core/behaviour/Motion.h"
+#include "core/bundle/AssetBundleManager.h"
 #include "core/dialog/NowConnecting.h"
 #include "core/dialog/SystemMessageJob.h"
 #include "core/effect/CameraFade.h"
@@ -15,6 +16,13 @@
 #include "core/input/Flick.h"
 #include "core/input/PressFF.h"
 #include "core/job/JobManager.h"
+#include "core/service/Cloud.h"
+#include "core/service/GameAds.h"
+#include "core/service/Ombrisel2GooglePlayGames.h"
+#include "core/service/Ombrisel2ReplayKit.h"
+#include "core/sound/BGMPlayer.h"
+#include "core/sound/SEPlayer.h"
+#include "core/sound/SoundPlay.h"
 #include "core/view/LanguageText.h"
 #include "core/view/MainCamera.h"
 #include "core/view/SpriteAnimHelper.h"
@@ -37,6 +45,9 @@ void RegisterCoreComponents() {
                         UIRootHeightAdjuster, UISafeAreaPatch);
     REGISTER_COMPONENTS(AddPrefab, AutoDestroy, CountEffect, EffectTimer, MultiScroller, PanelAnimator,
                         RandomSelecter);
+    REGISTER_COMPONENTS(AssetBundleManager, BGMPlayer, SEPlayer, SoundPlay);
+    REGISTER_COMPONENTS(Cloud, GameAds, Ombrisel2GooglePlayGames, Ombrisel2ReplayKit);
+    Templates::RegisterShorthand("sound", "SoundPlay");
     Templates::RegisterShorthand("textID", "LanguageText");
 }
 

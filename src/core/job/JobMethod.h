@@ -16,6 +16,9 @@ inline Routine WaitTime(float time) {
 /// Starts a tween group on `target` and below it, and waits until none of it plays or `target` is gone.
 Routine PlayWaitTween(Handle<Node> target, int group);
 
+/// Downloads a text and hands it to `func`. A failure is logged, and `func` is not called.
+Routine WWWGetText(std::string url, std::function<void(std::string)> func);
+
 /// Waits one step, and then until no loading job remains.
 Routine LoadWait();
 

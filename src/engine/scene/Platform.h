@@ -8,6 +8,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/audio/AudioDevice.h"
+#include "engine/net/HttpClient.h"
+
 namespace Ombrisel2 {
 
 class FontSource;
@@ -28,6 +31,8 @@ struct Platform {
     std::function<std::chrono::system_clock::time_point()> clock = std::chrono::system_clock::now;
     std::function<void(const std::string& url)> openUrl = [](const std::string&) {};
     std::shared_ptr<FontSource> fonts;
+    std::shared_ptr<AudioDevice> audio = std::make_shared<SilentAudioDevice>();
+    std::shared_ptr<HttpClient> http = std::make_shared<OfflineHttpClient>();
 };
 
 }  // namespace Ombrisel2

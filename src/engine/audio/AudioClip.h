@@ -1,0 +1,26 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
+
+#include "engine/base/ByteSource.h"
+
+namespace Ombrisel2 {
+
+/// An Ogg Vorbis sound. It holds no samples, only the way to its bytes, so copies are cheap.
+struct AudioClip {
+    /// Gives a source of its own at each call, on any thread, or null.
+    using Opener = std::function<std::unique_ptr<ByteSource>()>;
+
+    Opener open;
+    /// In seconds.
+    double length = 0;
+
+    /// Reads the first and the last page, and decodes nothing. Nothing when it is no whole Ogg Vorbis stream.
+    static std::optional<AudioClip> From(Opener open);
+    static std::optional<AudioClip> FromFile(const std::filesystem::path& file);
+};
+
+}  // namespace Ombrisel2
