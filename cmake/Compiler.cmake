@@ -20,6 +20,11 @@ if(OMBRISEL_SANITIZE)
     add_link_options(-fsanitize=address,undefined)
 endif()
 
+option(OMBRISEL_FUZZ "Instrument for libFuzzer, and offer the targets of tests/fuzz" OFF)
+if(OMBRISEL_FUZZ)
+    add_compile_options(-fsanitize=fuzzer-no-link)
+endif()
+
 find_program(CCACHE ccache)
 if(CCACHE)
     # The settings that ccache needs to work with a precompiled header.

@@ -1,0 +1,164 @@
+#include <nlohmann/json.hpp>
+
+#include "data/save/Hmac.h"
+#include "data/save/SaveFile.h"
+#include "data/save/SaveJson.h"
+#include "data/save/WordForm.h"
+#include "support/LateGame.h"
+
+namespace Ombrisel2 {
+namespace {
+
+using namespace testing;
+using Json = nlohmann::ordered_json;
+using SaveFile::Verdict;
+
+std::string Scramble(const std::string& text) {
+    return WordForm::ToBytes(WordForm::C(text, 77));
+}
+
+std::string Keys(const Json& object) {
+    std::vector<std::string> keys;
+    for (const auto& member : object.items()) keys.push_back(member.key());
+    return fmt::to_string(fmt::join(keys, " "));
+}
+
+TEST(WordForm, HasOneWordToACodeUnitBehindItsSeedAndChecksum) {
+    // Changing these words makes every existing save unreadable.
+    EXPECT_THAT(WordForm::C("a🔔", 1), ElementsAre(1, 50973, 52105, 32510, 31894));
+    EXPECT_THAT(WordForm::C("", 9), ElementsAre(9, 0));
+    EXPECT_EQ(WordForm::ToBytes(std::vector<WordForm::Word>{0x0102, 0xFFFE}), "\x02\x01\xFE\xFF");
+    EXPECT_THAT(WordForm::FromBytes("\x02\x01\xFE\xFF!"), ElementsAre(0x0102, 0xFFFE));
+    EXPECT_THAT(WordForm::StrToIntArray("3-x-65535-8"), ElementsAre(3, 0, 65535));
+    EXPECT_EQ(WordForm::D(WordForm::StrToIntArray(WordForm::IntArrayToStr(WordForm::C("é鐘🔔", 65534)))),
+              "é鐘🔔");
+}
+
+TEST(Hmac, MatchesRfc4231) {
+    EXPECT_EQ(HmacSha256Hex(std::string(20, '\x0b'), "Hi There"),
+              "b0344c61d8db38535ca8afceaf0bf12b881dc200c9833da726e9376c2e32cff7");
+    EXPECT_EQ(HmacSha256Hex("Jefe", "what do ya want for nothing?"),
+              "5bdcc146bf60754e6a042426089575c75a003f089d2739839dec58b964ec3843");
+    EXPECT_EQ(HmacSha256Hex(std::string(20, '\xaa'), std::string(50, '\xdd')),
+              "773ea91e36800e46854db8ebd09181a72959098b3ef8c122d9635514ced565fe");
+    EXPECT_EQ(
+        HmacSha256Hex(std::string(131, '\xaa'), "Test Using Larger Than Block-Size Key - Hash Key First"),
+        "60e431591ee0b67f0d8a26aacbf5b77f8e0bc6213728c5140546040f0ee37f54");
+}
+
+TEST(TransferCode, IsShownInFullWidth) {
+    EXPECT_EQ(SaveData::ConvHalf("AZ-b09"), "ＡＺ０９");
+}
+
+class SaveFormatTest : public DataTest {
+protected:
+    SaveFormatTest() { PlayToLateGame(*this, 3, 4); }
+
+    Json LiveJson() const { return Json::parse(SaveJson::Write(saveData)); }
+    /// The file of the live save, with the member at a JSON pointer changed.
+    std::string FileWith(const std::string& pointer, const Json& value) const {
+        Json json = LiveJson();
+        json.at(Json::json_pointer(pointer)) = value;
+        return Scramble(json.dump());
+    }
+};
+
+TEST_F(SaveFormatTest, ALateSaveRoundTrips) {
+    const std::string json = SaveJson::Write(saveData);
+    const std::string bytes = SaveFile::Encode(saveData);
+    EXPECT_NE(bytes, SaveFile::Encode(saveData));
+    InitializeDefault();
+
+    ASSERT_EQ(SaveFile::Adopt(bytes), Verdict::Good);
+    EXPECT_EQ(SaveJson::Write(saveData), json);
+    EXPECT_EQ(saveData.characterDataList.GetCharacterData(1)->troopData2.troopName, "𠮷の\"隊\"\\🔔");
+    EXPECT_EQ(saveData.playerData.Gold(), 123456);
+    EXPECT_EQ(saveData.optionData.bgmVolume, 0.1f);
+}
+
+TEST_F(SaveFormatTest, MembersKeepTheirNamesAndOrder) {
+    const Json json = LiveJson();
+    EXPECT_EQ(Keys(json),
+              "playerData sugorokuData unlockFigureData characterDataList itemDataList equipDataList "
+              "questDataList questInfoList chapterDataList battleData optionData achievementData "
+              "cutSceneFlagData turorialData hash");
+    EXPECT_EQ(Keys(json["playerData"]["gold"]), "_Value rnd");
+    EXPECT_NE(json["playerData"]["gold"]["_Value"], 123456);
+    EXPECT_EQ(Keys(json["battleData"]["enemyCharacterData"]),
+              Keys(json["characterDataList"]["characterData"][0]) + " enemyMasterId");
+    EXPECT_EQ(json["battleData"]["panelObject"].dump(), R"({"list":[{"Key":7,"Value":2}]})");
+    EXPECT_THAT(json.dump(), Not(HasSubstr(globalSetting.hashKey)));
+}
+
+TEST_F(SaveFormatTest, AnyDamagedWordMakesItUnreadable) {
+    const std::string good = SaveFile::Encode(saveData);
+    for (const size_t offset : {size_t{0}, size_t{2}, size_t{5}, good.size() - 1}) {
+        std::string bytes = good;
+        bytes[offset] ^= 1;
+        EXPECT_EQ(SaveFile::Check(bytes), Verdict::Unreadable) << offset;
+    }
+    for (const std::string& bytes : {std::string(), good.substr(0, 3), good.substr(0, good.size() / 2),
+                                     Scramble(""), Scramble("[]"), Scramble(std::string(100000, '['))})
+        EXPECT_EQ(SaveFile::Check(bytes), Verdict::Unreadable);
+}
+
+TEST_F(SaveFormatTest, EditedTotalsFailTheHashAndChangeNothing) {
+    EXPECT_EQ(SaveFile::Adopt(FileWith("/playerData/gold/_Value", 1)), Verdict::Edited);
+    EXPECT_EQ(SaveFile::Adopt(FileWith("/itemDataList/itemDataList/0/count/rnd", 1)), Verdict::Edited);
+    EXPECT_EQ(SaveFile::Adopt(Scramble("{}")), Verdict::Edited);
+    EXPECT_EQ(saveData.playerData.Gold(), 123456);
+
+    const std::string bytes = SaveFile::Encode(saveData);
+    globalSetting.hashKey = "another key";
+    EXPECT_EQ(SaveFile::Check(bytes), Verdict::Edited);
+}
+
+TEST_F(SaveFormatTest, AGoodHashDoesNotExcuseRecordsThatFitNoTable) {
+    const std::string character = "/characterDataList/characterData/0/";
+    const std::pair<std::string, Json> faults[] = {
+        {"/sugorokuData/party", Json::array({1, 2})},
+        {"/sugorokuData/party/0", 0},
+        {"/sugorokuData/party/1", 99},
+        {"/sugorokuData/questId", 99},
+        {"/sugorokuData/questLevel", 0},
+        {"/sugorokuData/sugorokuPosX", 30},
+        {"/sugorokuData/direction", 5},
+        {"/sugorokuData/moveCount", 1LL << 31},
+        {"/sugorokuData/isPlay", "yes"},
+        {character + "characterId", 99},
+        {character + "currentTroopIndex", 5},
+        {character + "troopData3/troopData/0/figureId", 99},
+        {character + "troopData/troopData/0/figureCount", Json::array()},
+        {character + "troopData/troopData/0/figureCount/8", INT32_MAX},
+        {"/unlockFigureData/unlockFigures/0/figureId", 99},
+        {"/unlockFigureData/unlockFigures/0/unlockedEquipLevel/2", -1},
+        {"/equipDataList/equipDataList/0/equipId/rnd", 0},
+        {"/questDataList/questData/0/panelInfo/0/y", -1},
+        {"/questDataList/playedCutSceneDataList/0/cutScenePlayCount/0", 256},
+        {"/questInfoList/questInfo/0/questId", 99},
+        {"/battleData/characterId", 0},
+        {"/battleData/trend", Json::array({1, 1, 1, 1})},
+        {"/battleData/enemyCharacterData", nullptr},
+        {"/battleData/enemyCharacterData/enemyMasterId", 99},
+    };
+    ASSERT_EQ(SaveFile::Check(FileWith("/sugorokuData/sugorokuPosX", 29)), Verdict::Good);
+    for (const auto& [pointer, value] : faults)
+        EXPECT_EQ(SaveFile::Adopt(FileWith(pointer, value)), Verdict::Unreadable) << pointer;
+}
+
+TEST_F(SaveFormatTest, AnOlderSaveGetsItsMissingTroops) {
+    Json json = LiveJson();
+    Json& character = json["characterDataList"]["characterData"][0];
+    character.erase("troopData4");
+    character["troopData"] = {{"troopName", nullptr}};
+    ASSERT_EQ(SaveFile::Adopt(Scramble(json.dump())), Verdict::Good);
+
+    const CharacterData& repaired = saveData.characterDataList.characterData.front();
+    EXPECT_TRUE(repaired.troopData.IsNullFigure());
+    EXPECT_TRUE(repaired.troopData4.IsValidFigureCount());
+    EXPECT_EQ(repaired.troopData.troopName + '/' + repaired.troopData4.troopName, "Main/Troop 3");
+}
+
+}  // namespace
+
+}  // namespace Ombrisel2

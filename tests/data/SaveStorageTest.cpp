@@ -1,0 +1,109 @@
+#include <csignal>
+#include <thread>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "data/save/SaveFile.h"
+#include "engine/base/Files.h"
+#include "engine/scene/Engine.h"
+#include "pilot/TemporaryFolder.h"
+#include "support/LateGame.h"
+
+namespace Ombrisel2 {
+namespace {
+
+using namespace testing;
+
+class SaveStorageTest : public DataTest {
+protected:
+    SaveStorageTest() {
+        for (const char* name : {"Title", "Menu", "Battle"}) engine.AddScene(name, [](Node*) {});
+        PlayToLateGame(*this, 3, 4);
+        Enter("Menu");
+    }
+
+    void Enter(const std::string& scene) {
+        engine.LoadScene(scene);
+        engine.Step();
+    }
+
+    TemporaryFolder home;
+    Engine engine{{.dataFolder = home.path}};
+};
+
+TEST_F(SaveStorageTest, OnlyTheMenuAndTheBattleSaveUnforced) {
+    Enter("Title");
+    EXPECT_FALSE(SaveData::Save());
+    EXPECT_FALSE(SaveData::Load());
+    EXPECT_FALSE(NoSaveQuit);
+    EXPECT_TRUE(SaveData::Save(true));
+    EXPECT_TRUE(std::filesystem::exists(home.path / "savedata.dat"));
+    Enter("Battle");
+    EXPECT_TRUE(SaveData::Save());
+}
+
+TEST_F(SaveStorageTest, AGameResumesInItsBattleOrElseInTheMenu) {
+    for (const auto [isPlay, isBattle, scene] :
+         {std::tuple{true, true, "Battle"}, {true, false, "Menu"}, {false, true, "Menu"}}) {
+        saveData.sugorokuData.isPlay = isPlay;
+        saveData.sugorokuData.isBattle = isBattle;
+        SaveData::Save();
+        Enter("Title");
+        SaveData::LoadFlow();
+        engine.Step();
+        EXPECT_EQ(engine.SceneName(), scene);
+    }
+}
+
+TEST_F(SaveStorageTest, TheLockSavesTheFirstSnapshotWithItsCutScene) {
+    saveData.sugorokuData.cutScenePlayIndex = 12;
+    saveData.sugorokuData.cutSceneCommand = SugorokuData::CutSceneCommand::Battle;
+    SaveData::SetLockSave(true);
+    saveData.playerData.SetGold(1);
+    SaveData::SetLockSave(true);
+    SaveData::Save();
+
+    ASSERT_TRUE(SaveData::Load());
+    EXPECT_FALSE(SaveData::lockSave());
+    EXPECT_EQ(saveData.playerData.Gold(), 123456);
+    EXPECT_EQ(saveData.sugorokuData.cutScenePlayIndex, 12);
+    EXPECT_EQ(saveData.sugorokuData.cutSceneCommand, SugorokuData::CutSceneCommand::Battle);
+}
+
+TEST_F(SaveStorageTest, AFailedWriteKeepsTheOldFile) {
+    SaveData::Save();
+    const std::optional<std::string> before = Files::Read(SaveData::filePath());
+    std::filesystem::create_directory(home.path / "savedata.dat.tmp");
+    EXPECT_FALSE(SaveData::Save());
+    EXPECT_EQ(Files::Read(SaveData::filePath()), before);
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Cannot write")));
+}
+
+TEST_F(SaveStorageTest, AKillAtAnyPointOfAWriteLeavesTheOldSaveOrTheNew) {
+    // The child does nothing but write, so that the kills fall inside the writing and not the encoding.
+    const std::string older = SaveFile::Encode(saveData);
+    saveData.playerData.SetGold(7);
+    const std::string newer = SaveFile::Encode(saveData);
+    ASSERT_TRUE(Files::WriteSafely(SaveData::filePath(), older));
+
+    for (int round = 0; round < 60; ++round) {
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            for (bool flip = true;; flip = !flip)
+                Files::WriteSafely(SaveData::filePath(), flip ? newer : older);
+        }
+        std::this_thread::sleep_for(std::chrono::microseconds(250 * round));
+        kill(child, SIGKILL);
+        waitpid(child, nullptr, 0);
+
+        const std::optional<std::string> left = Files::Read(SaveData::filePath());
+        ASSERT_TRUE(left == older || left == newer) << "round " << round;
+    }
+    EXPECT_TRUE(SaveData::Load());
+}
+
+}  // namespace
+
+}  // namespace Ombrisel2
