@@ -19,6 +19,7 @@ const Command commands[] = {
     {"bundle-index", "ROOT BUNDLE...", 2, PackBundleIndex},
     {"content", "CONTENT PLAIN SCRAMBLED [ASSETS]", 3, PackContent},
     {"music", "TUNE OUTPUT", 2, PackMusic},
+    {"check-loops", "TABLE TRACKS STAMP", 3, CheckLoops},
     {"sound", "SOURCE OUTPUT", 2, PackSound},
     {"sheet", "SHEET.svg PALETTE.svg RESOURCE ATLAS.png LIST", 5, PackSheet},
     {"index", "INDEX LIST...", 1, PackIndex},

@@ -1,5 +1,7 @@
 #include "pack/sound/Sound.h"
 
+#include "engine/base/Strings.h"
+#include "pack/content/Table.h"
 #include "pack/sound/Ogg.h"
 #include "pack/sound/Synthesiser.h"
 #include "pack/sound/Tune.h"
@@ -28,6 +30,19 @@ Audio MakeJingle(const std::filesystem::path& file) {
     return audio;
 }
 
+void CheckLoop(const TableRow& row, const std::filesystem::path& tracks) {
+    const std::filesystem::path track = tracks / (row.String("file") + ".ogg");
+    if (!std::filesystem::exists(track))
+        row.place.Fail(fmt::format("no tune is named {}", row.String("file")));
+
+    // Rounded up, so that the stream comes round by itself and the player never has to seek.
+    const double end = std::ceil(OggSeconds(track) * 1000 - 1e-6) / 1000;
+    if (ParseFloat(row.String("loopStart")) != 0.0f ||
+        std::abs(ParseFloat(row.String("loopEnd")).value_or(0) - end) > 1e-4) {
+        row.place.Fail(fmt::format("this tune loops from 0 to {:.3f}", end));
+    }
+}
+
 }  // namespace
 
 void PackMusic(const Arguments& arguments) {
@@ -43,6 +58,15 @@ void PackSound(const Arguments& arguments) {
     Audio audio = source.extension() == ".abc" ? MakeJingle(source) : MakeEffect(source);
     audio.TrimTail();
     WriteOgg(arguments[1], audio);
+}
+
+void CheckLoops(const Arguments& arguments) {
+    const std::span<const Schema> schemas = MasterSchemas();
+    References references;
+    Table table(*std::ranges::find(schemas, "bgmmaster", &Schema::name), references);
+    table.Read(arguments[0]);
+    for (const TableRow& row : table.Rows()) CheckLoop(row, arguments[1]);
+    WriteOutput(arguments[2], "");
 }
 
 }  // namespace Ombrisel2::Pack
