@@ -148,6 +148,8 @@ Schema BattleObjects() {
     const Enumeration effects =
         From(0, {"None", "Param", "AttackMachine", "Stone", "NeutralSoldier", "ElementHP", "ElementMP",
                  "ElementStealGold", "Element", "Toride", "TurnLimit0", "HP0", "Ex", "Gold", "Crystal"});
+    // What a Param object changes; the other effects name an element.
+    const Enumeration parameters = From(1, {"hp", "mp", "spellRate", "attackPower", "magicPower"}) + From(13, {"hit", "guard"}) + From(17, {"critical"});
     return {"battleobjectmaster",
             {Int("id"),
              Text("name"),
@@ -155,10 +157,9 @@ Schema BattleObjects() {
              Picture("model"),
              Enum("when", conditions),
              Enum("effect", effects),
-             Enum("category", Elements() + Modifiers()).Optional(),
+             Enum("category", Elements() + parameters).Optional(),
              Enum("receiver", From(0, {"enemy", "figure", "player"})).Or("figure"),
-             Decimal("amount").List(2),
-             Decimal("price").List(2),
+             Int("amount"), Decimal("amountUp").Optional(), Int("price").Optional(), Decimal("priceUp").Optional(),
              Enum("sort", From(1, {"Front", "Normal", "Back"})).Or("Normal"),
              Enum("shown", YesNo()).Or("yes"),
              Enum("moves", YesNo()).Optional(),
@@ -187,8 +188,8 @@ Schema Equipment() {
             {Int("id"), Text("name"), Enum("category", Categories()), Sprite("icon"), Int("rarity"),
              Enum("bane", FigureGroups()).Optional(), Int("banePower").List(2),
              Int("object").Of("battleobjectmaster").Optional(), Int("objectPower").List(2),
-             Int("spell").Of("spellmaster").Optional(), Int("crystal"), Pairs("modifiers", 5, Modifiers()),
-             Pairs("goals", 3), Int("quest").Of("questmaster").Optional()}};
+             Int("spell").Of("spellmaster").Optional(), Unread(), Pairs("modifiers", 5, Modifiers()),
+             Unread(6), Int("quest").Of("questmaster").Optional()}};
 }
 
 Schema StageShapes() {
