@@ -1,10 +1,8 @@
-#include "pack/content/Content.h"
-
+#include <gmock/gmock.h>
 #include <unistd.h>
 
-#include <gmock/gmock.h>
-
 #include "data/save/WordForm.h"
+#include "pack/content/Content.h"
 
 namespace Ombrisel2::Pack {
 namespace {
@@ -61,7 +59,8 @@ TEST_F(ContentTest, NamesTheFileAndLineOfAFault) {
         {"tables/nomaster.txt", "id", "nomaster.txt:1: error: the game has no table"},
         {"tables/abilitymaster.txt", "id | colour", ":1: error: there is no column \"colour\""},
         {"tables/abilitymaster.txt", abilities + "2 | 1 | heal", ":3: error: 3 cells under 4"},
-        {"tables/abilitymaster.txt", abilities + "2.5 | 1 | heal | 1", ":3: error: id: \"2.5\" is not a whole"},
+        {"tables/abilitymaster.txt", abilities + "2.5 | 1 | heal | 1",
+         ":3: error: id: \"2.5\" is not a whole"},
         {"tables/abilitymaster.txt", abilities + "2 | 1 | 5 | 1", ":3: error: element: \"5\" is not one of"},
         {"tables/abilitymaster.txt", abilities + "2 | | heal | 1", ":3: error: name is missing"},
         {"tables/abilitymaster.txt", abilities + "1 | 1 | heal | 1", ":3: error: id 1 is already at"},
@@ -77,8 +76,10 @@ TEST_F(ContentTest, NamesTheFileAndLineOfAFault) {
 
 TEST_F(ContentTest, LooksForARewardInTheTableOfItsType) {
     Write("tables/equipmaster.txt", "id | category | name | rarity | icon\n7 | axe | 1 | 1 | Axe\n");
-    Write("tables/itemmaster.txt", "id | name | icon | category | description | order\n8 | 1 | Pie | 1 | 1 | 1\n");
-    const std::string row = "goal | name | tab | level | needs | reward | rewardType\nTotalGold | 1 | 1 | 1 | 5 | 7 | ";
+    Write("tables/itemmaster.txt",
+          "id | name | icon | category | description | order\n8 | 1 | Pie | 1 | 1 | 1\n");
+    const std::string row =
+        "goal | name | tab | level | needs | reward | rewardType\nTotalGold | 1 | 1 | 1 | 5 | 7 | ";
 
     Write("tables/achievementmaster.txt", row + "Equip");
     EXPECT_EQ(Fault(), "");

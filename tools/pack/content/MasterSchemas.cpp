@@ -149,7 +149,8 @@ Schema BattleObjects() {
         From(0, {"None", "Param", "AttackMachine", "Stone", "NeutralSoldier", "ElementHP", "ElementMP",
                  "ElementStealGold", "Element", "Toride", "TurnLimit0", "HP0", "Ex", "Gold", "Crystal"});
     // What a Param object changes; the other effects name an element.
-    const Enumeration parameters = From(1, {"hp", "mp", "spellRate", "attackPower", "magicPower"}) + From(13, {"hit", "guard"}) + From(17, {"critical"});
+    const Enumeration parameters = From(1, {"hp", "mp", "spellRate", "attackPower", "magicPower"}) +
+                                   From(13, {"hit", "guard"}) + From(17, {"critical"});
     return {"battleobjectmaster",
             {Int("id"),
              Text("name"),
@@ -159,7 +160,10 @@ Schema BattleObjects() {
              Enum("effect", effects),
              Enum("category", Elements() + parameters).Optional(),
              Enum("receiver", From(0, {"enemy", "figure", "player"})).Or("figure"),
-             Int("amount"), Decimal("amountUp").Optional(), Int("price").Optional(), Decimal("priceUp").Optional(),
+             Int("amount"),
+             Decimal("amountUp").Optional(),
+             Int("price").Optional(),
+             Decimal("priceUp").Optional(),
              Enum("sort", From(1, {"Front", "Normal", "Back"})).Or("Normal"),
              Enum("shown", YesNo()).Or("yes"),
              Enum("moves", YesNo()).Optional(),
