@@ -1,0 +1,41 @@
+#pragma once
+
+#include "core/screen/GameBehaviour.h"
+#include "data/master/QuestMaster.h"
+#include "data/save/QuestData.h"
+#include "engine/ui/ScrollView.h"
+#include "questboard/detail/QuestDetailWidgets.h"
+
+namespace Ombrisel2 {
+
+/// The pane of the quest detail screen that tells about one level: its enemies, its progress and its rewards.
+class QuestDetailChildJob : public GameBehaviour<QuestDetailChildJob> {
+public:
+    void Initialize(int questId);
+    /// The level shows as soon as the quest's board has loaded.
+    void SetLevel(int level);
+
+    void Bind(Binder& binder) override;
+    Routine Start() override;
+
+private:
+    int GetCheckPointCount(int level) const;
+    void ShowClearReward(const QuestData& kept);
+    void ShowCompleteReward(const QuestData& kept);
+    void ShowChests(const QuestData& kept);
+
+    Handle<Sprite> questIcon;
+    Handle<Label> questName, questLevel, enemyLevel, checkPoints, chestCompRate;
+    Handle<QuestDetailChildFigureDetailJob> clearRewardFigure;
+    Handle<QuestDetailChildItemDetailJob> clearRewardItem, chestCompleteRewardItem;
+    Handle<QuestDetailChildIconJob> chestCompleteRewardEquip;
+    Handle<Node> noCompleteReward, noChests;
+    Handle<ScrollView> chestScroll;
+    Handle<CellGrid> rewardGrid;
+
+    const QuestMaster* questMaster = nullptr;
+    std::optional<int> currentLevel;
+    bool isLoaded = false;
+};
+
+}  // namespace Ombrisel2
