@@ -1,0 +1,130 @@
+#include "core/bundle/AssetBundleManager.h"
+#include "core/bundle/BundleFormat.h"
+#include "core/sound/SEPlayer.h"
+#include "engine/base/Files.h"
+#include "support/LoopbackServer.h"
+#include "support/ServicesTest.h"
+
+namespace Ombrisel2 {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::Optional;
+
+class Bundles : public ServicesTest {
+protected:
+    Bundles() {
+        Pack::WriteOutput(scratch.path / "FigureMaster.txt", "rows");
+        Pack::PackBundle({bundles / "master", scratch.path / "FigureMaster.txt"});
+        WriteBundle("bgm", {{"twin.txt", "first"}});
+        WriteBundle("se", {{"sub/foo.wav", "foo"}, {"twin.wav", "second"}});
+        Pack::PackBundleIndex({bundles / "Android", bundles / "bgm", bundles / "se", bundles / "master"});
+        bundleSettings->assetServer = server.url;
+        bundleSettings->onMasterUnreadable = [this] { ++fatalErrors; };
+    }
+
+    /// Loads with a new manager, and gives the files that it asked the server for.
+    std::vector<std::string> Load(bool packaged) {
+        Destroy(AssetBundleManager::instance());
+        Step();
+        const size_t earlier = server.Requests().size();
+        bundleSettings->packaged = packaged;
+        manager = Add<AssetBundleManager>();
+        EXPECT_TRUE(AssetBundleManager::isLoading());
+        Await([] { return !AssetBundleManager::isLoading(); });
+
+        std::vector<std::string> asked;
+        for (const httplib::Request& request : server.Requests()) {
+            EXPECT_TRUE(request.has_param("Time"));
+            asked.push_back(request.path.substr(serverFolder.size()));
+        }
+        asked.erase(asked.begin(), asked.begin() + earlier);
+        return asked;
+    }
+
+    const std::string serverFolder = "/assetbundles/ombrisel2/develop/Android/";
+    LoopbackServer server{[this](const httplib::Request& request, httplib::Response& response) {
+        const auto bytes = Files::Read(bundles / request.path.substr(serverFolder.size()));
+        response.status = bytes && request.path.starts_with(serverFolder) ? 200 : 404;
+        response.body = bytes.value_or("Not found");
+    }};
+    AssetBundleManager* manager = nullptr;
+    int fatalErrors = 0;
+};
+
+TEST_F(Bundles, PackagedAssetsAreFoundByTheirBareNames) {
+    EXPECT_THAT(Load(true), IsEmpty());
+    EXPECT_EQ(manager->maxAssetBundles, 0);
+    EXPECT_FALSE(manager->dispLoading);
+
+    std::vector<std::string> delivered;
+    for (const char* name : {"FOO", "figuremaster", "Absent", "twin"}) {
+        manager->StartRoutine(AssetBundleManager::LoadAssetAsync(name, [&](std::string bytes) { delivered.push_back(bytes); }));
+    }
+    Step();
+    EXPECT_THAT(delivered, ElementsAre("foo", "rows", "first"));
+    EXPECT_THAT(errors.lines, ElementsAre("Not found assetbundle data absent", "Error assetbundle absent"));
+    EXPECT_EQ(fatalErrors, 0);
+}
+
+TEST_F(Bundles, OnlyAnUnreadableMasterIsFatalOnEitherRoad) {
+    std::filesystem::remove(bundles / "bgm");
+    Pack::WriteOutput(bundles / "se", "no archive");
+    for (const bool packaged : {true, false}) {
+        errors.lines.clear();
+        Load(packaged);
+        EXPECT_THAT(errors.lines, ElementsAre(HasSubstr("bgm"), HasSubstr("se")));
+        EXPECT_THAT(AssetBundleManager::LoadAsset("figuremaster"), Optional(std::string("rows")));
+    }
+    EXPECT_EQ(fatalErrors, 0);
+
+    std::filesystem::resize_file(bundles / "master", 40);
+    Load(true);
+    Load(false);
+    EXPECT_EQ(fatalErrors, 2);
+    bundleSettings->assetServer = "http://127.0.0.1:1";
+    Load(false);
+    EXPECT_EQ(fatalErrors, 3);
+}
+
+TEST_F(Bundles, DownloadsFollowTheManifestAndAreCachedByAddress) {
+    const auto everything = ElementsAre("crc.dat", "Android", "bgm", "se", "master");
+    EXPECT_THAT(Load(false), everything);
+    EXPECT_EQ(std::tuple(manager->currentAssetBundles, manager->maxAssetBundles, manager->progress, manager->dispLoading),
+              std::tuple(3, 3, 1.0f, true));
+
+    EXPECT_THAT(Load(false), ElementsAre("crc.dat", "Android"));
+    EXPECT_FALSE(manager->dispLoading);
+    EXPECT_THAT(AssetBundleManager::LoadAsset("foo"), Optional(std::string("foo")));
+
+    now += std::chrono::seconds(1);
+    EXPECT_THAT(Load(false), everything);
+    EXPECT_THAT(errors.lines, IsEmpty());
+}
+
+TEST_F(Bundles, AWrongCrcCostsASecondDownloadAndABadListStopsNothing) {
+    EXPECT_EQ(BundleFormat::Crc("123456789"), 0xCBF43926);
+    Pack::WriteOutput(bundles / "crc.dat", "bgm:4294967295,se:0,nonsense,master:4294967296");
+    EXPECT_THAT(Load(false), ElementsAre("crc.dat", "Android", "bgm", "bgm", "se", "se", "master"));
+    EXPECT_THAT(errors.lines, ElementsAre(HasSubstr("nonsense"), HasSubstr("master:")));
+    EXPECT_THAT(AssetBundleManager::LoadAsset("twin"), Optional(std::string("first")));
+}
+
+TEST_F(Bundles, AManifestCannotNameAFileOutsideTheCache) {
+    const Pack::ArchiveEntry manifest{BundleFormat::manifestPath, "../savedata.dat\nmaster\n"};
+    Pack::WriteArchive(bundles / "Android", {&manifest, 1});
+    EXPECT_THAT(Load(false), ElementsAre("crc.dat", "Android", "master"));
+}
+
+TEST_F(Bundles, SoundsAreDroppedWhileTheyLoad) {
+    Add<SEPlayer>();
+    Add<AssetBundleManager>();
+    EXPECT_FALSE(SEPlayer::Play("foo"));
+    EXPECT_FALSE(SEPlayer::PlayJingle("foo"));
+    EXPECT_THAT(errors.lines, IsEmpty());
+}
+
+}  // namespace
+}  // namespace Ombrisel2

@@ -1,0 +1,214 @@
+#include <csignal>
+#include <cstdio>
+#include <future>
+
+#include "core/job/JobMethod.h"
+#include "core/service/Cloud.h"
+#include "core/service/ServiceSettings.h"
+#include "engine/backend/Desktop.h"
+#include "engine/base/Files.h"
+#include "engine/base/Strings.h"
+#include "support/LoopbackServer.h"
+#include "support/ServicesTest.h"
+
+namespace Ombrisel2 {
+namespace {
+
+using namespace std::chrono_literals;
+using httplib::Request;
+using httplib::Response;
+using testing::ElementsAre;
+using testing::MatchesRegex;
+
+/// The output of a shell command, line by line.
+class Command {
+public:
+    explicit Command(const std::string& line) : output(popen(line.c_str(), "r")) {}
+    ~Command() { pclose(output); }
+
+    std::string ReadLine() {
+        std::array<char, 256> line{};
+        return std::fgets(line.data(), line.size(), output) ? std::string(Trim(line.data())) : "";
+    }
+
+private:
+    std::FILE* output;
+};
+
+/// The real program, on a free port.
+class TransferServer {
+public:
+    explicit TransferServer(const std::filesystem::path& folder)
+        : command(fmt::format("echo $$; exec '{}' --port 0 --dir '{}'",
+                              (Desktop::ResourceFolder().parent_path() / "transfer-server").string(), folder.string())),
+          process(std::stoi(command.ReadLine())),
+          url(ReplaceAll(command.ReadLine(), "Listening on ", "")) {}
+    ~TransferServer() { kill(process, SIGTERM); }
+
+    Command command;
+    const pid_t process;
+    const std::string url;
+};
+
+/// Stands for a save: every byte value, behind the mark that makes it valid here.
+std::string SaveOf(size_t size, char salt = 0) {
+    std::string bytes = "SAVE";
+    while (bytes.size() < size) bytes += static_cast<char>(bytes.size() + salt);
+    return bytes;
+}
+
+class Transfer : public ServicesTest {
+protected:
+    Transfer() {
+        saveAccess->isValid = [](std::string_view bytes) { return bytes.starts_with("SAVE"); };
+        Files::WriteSafely(file, mine);
+    }
+
+    Cloud* CloudAt(const std::string& url) {
+        serviceSettings->transferService = url;
+        return Add<Cloud>();
+    }
+
+    /// Gives the code, which is empty exactly when it failed.
+    std::string Upload(Cloud* cloud, const std::string& prevCode = "") {
+        std::optional<std::string> answer;
+        cloud->SaveCloud(file, "1.0 β", prevCode, [&](bool ok, const std::string& code) {
+            EXPECT_EQ(ok, !code.empty());
+            answer = code;
+        });
+        Await([&] { return answer.has_value(); });
+        return answer.value_or("");
+    }
+
+    bool Download(Cloud* cloud, const std::string& code) {
+        std::optional<bool> answer;
+        cloud->LoadCloud(file, code, "1.0", [&](bool ok) { answer = ok; });
+        Await([&] { return answer.has_value(); });
+        return answer.value_or(false);
+    }
+
+    void ExpectBothWaysFail(Cloud* cloud) {
+        EXPECT_EQ(Upload(cloud, "ABCD2345"), "");
+        EXPECT_FALSE(Download(cloud, "ABCD2345"));
+        EXPECT_EQ(Files::Read(file), mine);
+    }
+
+    const std::filesystem::path file = engine.platform.dataFolder / "savedata.dat";
+    const std::string mine = SaveOf(300'000);
+};
+
+TEST_F(Transfer, ASaveGoesUpAndComesBackThroughTheServer) {
+    const TransferServer server(scratch.path / "store");
+    Cloud* cloud = CloudAt(server.url);
+    const std::string first = Upload(cloud);
+    EXPECT_THAT(first, MatchesRegex("[A-Z0-9]{8}"));
+    Files::WriteSafely(file, "another game");
+    EXPECT_TRUE(Download(cloud, first));
+    EXPECT_EQ(Files::Read(file), mine);
+
+    const std::string second = Upload(cloud, first);
+    EXPECT_FALSE(Download(cloud, first));
+    EXPECT_TRUE(Download(cloud, second));
+    EXPECT_TRUE(log.Contains("Kill = ") && log.Contains("DL "));
+    EXPECT_FALSE(log.Contains(first) || log.Contains(second));
+}
+
+TEST_F(Transfer, TheServerAnswersCurlAndGuardsItsFolder) {
+    const TransferServer server(scratch.path / "store");
+    const auto curl = [&](const std::string& script, const std::string& options = "") {
+        return Command(fmt::format("curl -s --noproxy '*' {} '{}/ombrisel2/php/{}'", options, server.url, script)).ReadLine();
+    };
+    const std::string form = fmt::format("-F 'file=@{};filename=../escaped' -F ver=1", file.string());
+    const std::string reply = curl("filesave.php", form);
+    ASSERT_THAT(reply, MatchesRegex("Key=[A-Z0-9]{8}"));
+    EXPECT_TRUE(Download(CloudAt(server.url), reply.substr(4)));
+    EXPECT_FALSE(std::filesystem::exists(scratch.path / "escaped"));
+
+    const std::string status = "-o /dev/null -w '%{http_code}' ";
+    Files::WriteSafely(scratch.path / "SECRT.dat", mine);
+    EXPECT_EQ(curl("fileload.php?file=../SECRT", status), "404");
+    curl("filedel.php?file=../SECRT");
+    EXPECT_TRUE(std::filesystem::exists(scratch.path / "SECRT.dat"));
+
+    EXPECT_EQ(curl("filesave.php", status + "-F ver=1"), "400");
+    std::filesystem::resize_file(file, 9 << 20);
+    EXPECT_EQ(curl("filesave.php", status + form), "413");
+    EXPECT_NE(curl("filesave.php", status + "-H 'Transfer-Encoding: chunked' " + form), "200");
+    EXPECT_EQ(std::ranges::distance(std::filesystem::directory_iterator(scratch.path / "store")), 1);
+}
+
+TEST_F(Transfer, TheDeleteComesFirstAndTheFormHasTheFileAndTheVersion) {
+    const LoopbackServer server([](const Request&, Response& response) { response.body = "Key=NEW"; });
+    EXPECT_EQ(Upload(CloudAt(server.url), "A&B=C"), "NEW");
+    const std::vector<Request> requests = server.Requests();
+    ASSERT_EQ(requests.size(), 2u);
+    EXPECT_EQ(requests[0].target, "/ombrisel2/php/filedel.php?file=A%26B%3DC&ver=1.0%20%CE%B2");
+    const httplib::MultipartFormData part = requests[1].get_file_value("file");
+    EXPECT_EQ(std::tuple(part.filename, part.content_type), std::tuple("savedata.dat", "application/octet-stream"));
+    EXPECT_EQ(requests[1].get_file_value("ver").content, "1.0 β");
+}
+
+TEST_F(Transfer, ABadReplyFailsAndLeavesTheSave) {
+    const std::pair<int, std::string> replies[] = {
+        {500, "<html>" + std::string(5000, ' ')}, {200, "<html>" + std::string(5000, ' ')},
+        {200, "Key="}, {200, " Key=ABCD2345"}, {200, SaveOf(1000, 1)}};
+    for (const auto& [status, body] : replies) {
+        SCOPED_TRACE(body.substr(0, 12));
+        const LoopbackServer server([&](const Request&, Response& response) { std::tie(response.status, response.body) = std::tie(status, body); });
+        ExpectBothWaysFail(CloudAt(server.url));
+    }
+
+    const LoopbackServer justLongEnough([](const Request&, Response& response) { response.body = SaveOf(1001); });
+    EXPECT_TRUE(Download(CloudAt(justLongEnough.url), "ABCD2345"));
+}
+
+TEST_F(Transfer, ABrokenConnectionFailsAndLeavesTheSave) {
+    ExpectBothWaysFail(CloudAt("http://127.0.0.1:1"));
+
+    const LoopbackServer truncating([](const Request& request, Response& response) {
+        const std::string half = request.method == "POST" ? "Key=ABCD" : SaveOf(2000, 1);
+        response.set_content_provider(half.size() * 2, "text/plain", [half](size_t, size_t, httplib::DataSink& sink) {
+            sink.write(half.data(), half.size());
+            return false;
+        });
+    });
+    ExpectBothWaysFail(CloudAt(truncating.url));
+
+    std::promise<void> release;
+    const LoopbackServer hanging([released = release.get_future().share()](const Request&, Response&) { released.wait(); });
+    Cloud* cloud = CloudAt(hanging.url);
+    cloud->timeLimit = 100ms;
+    ExpectBothWaysFail(cloud);
+
+    // Nor does a request outlive its screen.
+    cloud->LoadCloud(file, "ABCD2345", "1.0", [](bool) { ADD_FAILURE(); });
+    Step();
+    Destroy(cloud);
+    Step();
+    release.set_value();
+    Step(10);
+}
+
+TEST_F(Transfer, AMissingSaveIsNotUploaded) {
+    const LoopbackServer server([](const Request&, Response& response) { response.body = "Key=NEW"; });
+    std::filesystem::remove(file);
+    EXPECT_EQ(Upload(CloudAt(server.url)), "");
+    EXPECT_TRUE(server.Requests().empty());
+}
+
+TEST_F(Transfer, ATextIsDeliveredOnlyFromASuccessfulReply) {
+    const LoopbackServer server([](const Request& request, Response& response) {
+        response.status = request.path == "/table" ? 200 : 404;
+        response.body = "表";
+    });
+    std::vector<std::string> texts;
+    for (const std::string& url : {server.url + "/table", server.url + "/absent", "file://" + file.string()}) {
+        const auto fetch = Add<Component>()->StartRoutine(JobMethod::WWWGetText(url, [&](std::string text) { texts.push_back(text); }));
+        Await([&] { return !fetch; });
+    }
+    EXPECT_THAT(texts, ElementsAre("表"));
+    EXPECT_THAT(errors.lines, ElementsAre("Error:HTTP status 404", testing::StartsWith("Error:")));
+}
+
+}  // namespace
+}  // namespace Ombrisel2
