@@ -61,7 +61,8 @@ TEST_F(Bundles, PackagedAssetsAreFoundByTheirBareNames) {
 
     std::vector<std::string> delivered;
     for (const char* name : {"FOO", "figuremaster", "Absent", "twin"}) {
-        manager->StartRoutine(AssetBundleManager::LoadAssetAsync(name, [&](std::string bytes) { delivered.push_back(bytes); }));
+        manager->StartRoutine(
+            AssetBundleManager::LoadAssetAsync(name, [&](std::string bytes) { delivered.push_back(bytes); }));
     }
     Step();
     EXPECT_THAT(delivered, ElementsAre("foo", "rows", "first"));
@@ -81,6 +82,7 @@ TEST_F(Bundles, OnlyAnUnreadableMasterIsFatalOnEitherRoad) {
     EXPECT_EQ(fatalErrors, 0);
 
     std::filesystem::resize_file(bundles / "master", 40);
+    now += std::chrono::seconds(1);
     Load(true);
     Load(false);
     EXPECT_EQ(fatalErrors, 2);
@@ -92,7 +94,8 @@ TEST_F(Bundles, OnlyAnUnreadableMasterIsFatalOnEitherRoad) {
 TEST_F(Bundles, DownloadsFollowTheManifestAndAreCachedByAddress) {
     const auto everything = ElementsAre("crc.dat", "Android", "bgm", "se", "master");
     EXPECT_THAT(Load(false), everything);
-    EXPECT_EQ(std::tuple(manager->currentAssetBundles, manager->maxAssetBundles, manager->progress, manager->dispLoading),
+    EXPECT_EQ(std::tuple(manager->currentAssetBundles, manager->maxAssetBundles, manager->progress,
+                         manager->dispLoading),
               std::tuple(3, 3, 1.0f, true));
 
     EXPECT_THAT(Load(false), ElementsAre("crc.dat", "Android"));

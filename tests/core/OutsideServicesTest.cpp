@@ -25,7 +25,9 @@ struct ScriptedGames : SavedGameService {
     }
     void Open(const std::string&, Done done) override { opening = done; }
     void Read(const std::string&, ReadDone done) override { done(status, "valid, from afar"); }
-    void Commit(const std::string&, const std::string&, const std::string&, Done done) override { done(status); }
+    void Commit(const std::string&, const std::string&, const std::string&, Done done) override {
+        done(status);
+    }
 
     bool admits = true;
     bool signedIn = false;
@@ -57,7 +59,9 @@ protected:
     }
 
     void Run(Routine routine) { flow = Games::instance()->StartRoutine(std::move(routine)); }
-    void AwaitEnd() { pilot.Await("the flow's end", [this] { return !flow; }); }
+    void AwaitEnd() {
+        pilot.Await("the flow's end", [this] { return !flow; });
+    }
     void AwaitText(const std::string& id) {
         pilot.Await("text " + id, [&] { return testing::Value(Sight::Take().texts, Contains(id)); });
     }
@@ -111,7 +115,8 @@ TEST_F(SavedGames, AFailedRequestIsToldAndChangesNothing) {
             Run(isSave ? Games::SaveFlow() : Games::LoadFlow());
             Answer(isSave ? "210" : "209", "yesButton");
             AwaitText("211");
-            EXPECT_FALSE(Games::instance()->Load([](bool) { ADD_FAILURE() << "a second request was answered"; }));
+            EXPECT_FALSE(
+                Games::instance()->Load([](bool) { ADD_FAILURE() << "a second request was answered"; }));
             scripted->opening(opened);
             Answer(isSave ? "208" : "206", "okButton");
             AwaitEnd();
@@ -124,7 +129,9 @@ TEST_F(SavedGames, AFailedRequestIsToldAndChangesNothing) {
 
 struct ScriptedAds : AdService {
     void Initialize(const std::string& id) override { gameId = id; }
-    bool IsReady(const std::string& placement) const override { return ready && placement == "rewardedVideo"; }
+    bool IsReady(const std::string& placement) const override {
+        return ready && placement == "rewardedVideo";
+    }
     void Show(const std::string&, Callback callback) override { callback(ShowResult::Finished); }
 
     std::string gameId;
@@ -151,8 +158,9 @@ TEST_F(OutsideServices, AnalyticsGoToTheLog) {
     const Log::Capture log;
     GameAnalytics::QuestPlay(3, 12);
     GameAnalytics::BattleResult(3, 12, 5, 0, 1);
-    EXPECT_THAT(log.lines, ElementsAre("Analytics StagePlay ChapterID=3 QuestID=12",
-                                       "Analytics BattleResult ChapterID=3 QuestID=12 PanelID=5 win=0 lose=1"));
+    EXPECT_THAT(log.lines,
+                ElementsAre("Analytics StagePlay ChapterID=3 QuestID=12",
+                            "Analytics BattleResult ChapterID=3 QuestID=12 PanelID=5 win=0 lose=1"));
 }
 
 }  // namespace

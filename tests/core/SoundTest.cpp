@@ -36,20 +36,27 @@ struct Heard {
     }
     float LargestJump() const {
         float largest = 0;
-        for (size_t i = 1; i < samples.size(); ++i) largest = std::max(largest, std::abs(samples[i] - samples[i - 1]));
+        for (size_t i = 1; i < samples.size(); ++i)
+            largest = std::max(largest, std::abs(samples[i] - samples[i - 1]));
         return largest;
     }
 };
 
-/// The players over the loopback device. "Song" has an opening at 200 Hz, a loop at 400 and an ending at 1600.
+/// The players over the loopback device. "Song" has an opening at 200 Hz, a loop at 400 and an ending at
+/// 1600.
 class Sound : public ServicesTest {
 protected:
     Sound() : ServicesTest(std::make_shared<LoopbackAudioDevice>()) {
-        WriteBundle("bgm", {{"song.ogg", Tones({{200, 0.5}, {400, 1}, {1600, 0.5}})}, {"other.ogg", Tones({{800, 1}})}});
+        WriteBundle("bgm", {{"song.ogg", Tones({{200, 0.5}, {400, 1}, {1600, 0.5}})},
+                            {"other.ogg", Tones({{800, 1}})}});
         WriteBundle("se", {{"beep.ogg", Tones({{1000, 0.9}})}, {"jingle.ogg", Tones({{3000, 0.5}})}});
         WriteBundle("master", {{"table.txt", ""}});
-        soundSettings->musicFile = [](int id) { return id == 7 ? std::optional<std::string>("Song") : std::nullopt; };
-        soundSettings->loopPoints = [](const std::string& file) { return file == "Song" ? LoopPoints{0.5, 1.5} : LoopPoints{}; };
+        soundSettings->musicFile = [](int id) {
+            return id == 7 ? std::optional<std::string>("Song") : std::nullopt;
+        };
+        soundSettings->loopPoints = [](const std::string& file) {
+            return file == "Song" ? LoopPoints{0.5, 1.5} : LoopPoints{};
+        };
         Add<AssetBundleManager>();
         Add<BGMPlayer>();
         Add<SEPlayer>();
@@ -67,7 +74,8 @@ protected:
     }
 
     /// The next stretch is that tone, at that share of its full loudness.
-    void ExpectTone(double seconds, double hertz, float volume = 1, std::source_location at = std::source_location::current()) {
+    void ExpectTone(double seconds, double hertz, float volume = 1,
+                    std::source_location at = std::source_location::current()) {
         const testing::ScopedTrace trace(at.file_name(), static_cast<int>(at.line()), "");
         const Heard heard = Listen(seconds);
         EXPECT_NEAR(heard.Hertz(), hertz, 1.5 / seconds);
@@ -218,7 +226,8 @@ TEST_F(Clips, TheLengthIsExactAndADamagedFileIsRefused) {
         return AudioClip::FromFile(scratch.path / "clip.ogg");
     };
     EXPECT_EQ(clipOf(ogg).value().length, 1.25);
-    for (const std::string& bytes : {std::string(), std::string(500, 'x'), ogg.substr(0, 30), ogg.substr(0, ogg.size() - 1)}) {
+    for (const std::string& bytes :
+         {std::string(), std::string(500, 'x'), ogg.substr(0, 30), ogg.substr(0, ogg.size() - 1)}) {
         EXPECT_FALSE(clipOf(bytes)) << bytes.size();
     }
 }

@@ -40,7 +40,8 @@ class TransferServer {
 public:
     explicit TransferServer(const std::filesystem::path& folder)
         : command(fmt::format("echo $$; exec '{}' --port 0 --dir '{}'",
-                              (Desktop::ResourceFolder().parent_path() / "transfer-server").string(), folder.string())),
+                              (Desktop::ResourceFolder().parent_path() / "transfer-server").string(),
+                              folder.string())),
           process(std::stoi(command.ReadLine())),
           url(ReplaceAll(command.ReadLine(), "Listening on ", "")) {}
     ~TransferServer() { kill(process, SIGTERM); }
@@ -116,7 +117,9 @@ TEST_F(Transfer, ASaveGoesUpAndComesBackThroughTheServer) {
 TEST_F(Transfer, TheServerAnswersCurlAndGuardsItsFolder) {
     const TransferServer server(scratch.path / "store");
     const auto curl = [&](const std::string& script, const std::string& options = "") {
-        return Command(fmt::format("curl -s --noproxy '*' {} '{}/ombrisel2/php/{}'", options, server.url, script)).ReadLine();
+        return Command(
+                   fmt::format("curl -s --noproxy '*' {} '{}/ombrisel2/php/{}'", options, server.url, script))
+            .ReadLine();
     };
     const std::string form = fmt::format("-F 'file=@{};filename=../escaped' -F ver=1", file.string());
     const std::string reply = curl("filesave.php", form);
@@ -144,21 +147,27 @@ TEST_F(Transfer, TheDeleteComesFirstAndTheFormHasTheFileAndTheVersion) {
     ASSERT_EQ(requests.size(), 2u);
     EXPECT_EQ(requests[0].target, "/ombrisel2/php/filedel.php?file=A%26B%3DC&ver=1.0%20%CE%B2");
     const httplib::MultipartFormData part = requests[1].get_file_value("file");
-    EXPECT_EQ(std::tuple(part.filename, part.content_type), std::tuple("savedata.dat", "application/octet-stream"));
+    EXPECT_EQ(std::tuple(part.filename, part.content_type),
+              std::tuple("savedata.dat", "application/octet-stream"));
     EXPECT_EQ(requests[1].get_file_value("ver").content, "1.0 β");
 }
 
 TEST_F(Transfer, ABadReplyFailsAndLeavesTheSave) {
-    const std::pair<int, std::string> replies[] = {
-        {500, "<html>" + std::string(5000, ' ')}, {200, "<html>" + std::string(5000, ' ')},
-        {200, "Key="}, {200, " Key=ABCD2345"}, {200, SaveOf(1000, 1)}};
+    const std::pair<int, std::string> replies[] = {{500, "<html>" + std::string(5000, ' ')},
+                                                   {200, "<html>" + std::string(5000, ' ')},
+                                                   {200, "Key="},
+                                                   {200, " Key=ABCD2345"},
+                                                   {200, SaveOf(1000, 1)}};
     for (const auto& [status, body] : replies) {
         SCOPED_TRACE(body.substr(0, 12));
-        const LoopbackServer server([&](const Request&, Response& response) { std::tie(response.status, response.body) = std::tie(status, body); });
+        const LoopbackServer server([&](const Request&, Response& response) {
+            std::tie(response.status, response.body) = std::tie(status, body);
+        });
         ExpectBothWaysFail(CloudAt(server.url));
     }
 
-    const LoopbackServer justLongEnough([](const Request&, Response& response) { response.body = SaveOf(1001); });
+    const LoopbackServer justLongEnough(
+        [](const Request&, Response& response) { response.body = SaveOf(1001); });
     EXPECT_TRUE(Download(CloudAt(justLongEnough.url), "ABCD2345"));
 }
 
@@ -167,15 +176,17 @@ TEST_F(Transfer, ABrokenConnectionFailsAndLeavesTheSave) {
 
     const LoopbackServer truncating([](const Request& request, Response& response) {
         const std::string half = request.method == "POST" ? "Key=ABCD" : SaveOf(2000, 1);
-        response.set_content_provider(half.size() * 2, "text/plain", [half](size_t, size_t, httplib::DataSink& sink) {
-            sink.write(half.data(), half.size());
-            return false;
-        });
+        response.set_content_provider(half.size() * 2, "text/plain",
+                                      [half](size_t, size_t, httplib::DataSink& sink) {
+                                          sink.write(half.data(), half.size());
+                                          return false;
+                                      });
     });
     ExpectBothWaysFail(CloudAt(truncating.url));
 
     std::promise<void> release;
-    const LoopbackServer hanging([released = release.get_future().share()](const Request&, Response&) { released.wait(); });
+    const LoopbackServer hanging(
+        [released = release.get_future().share()](const Request&, Response&) { released.wait(); });
     Cloud* cloud = CloudAt(hanging.url);
     cloud->timeLimit = 100ms;
     ExpectBothWaysFail(cloud);
@@ -202,8 +213,10 @@ TEST_F(Transfer, ATextIsDeliveredOnlyFromASuccessfulReply) {
         response.body = "表";
     });
     std::vector<std::string> texts;
-    for (const std::string& url : {server.url + "/table", server.url + "/absent", "file://" + file.string()}) {
-        const auto fetch = Add<Component>()->StartRoutine(JobMethod::WWWGetText(url, [&](std::string text) { texts.push_back(text); }));
+    for (const std::string& url :
+         {server.url + "/table", server.url + "/absent", "file://" + file.string()}) {
+        const auto fetch = Add<Component>()->StartRoutine(
+            JobMethod::WWWGetText(url, [&](std::string text) { texts.push_back(text); }));
         Await([&] { return !fetch; });
     }
     EXPECT_THAT(texts, ElementsAre("表"));

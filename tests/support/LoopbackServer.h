@@ -1,7 +1,5 @@
 #pragma once
 
-#include <httplib.h>
-
 #include <functional>
 #include <mutex>
 #include <string>
@@ -9,6 +7,7 @@
 #include <vector>
 
 #include <fmt/format.h>
+#include <httplib.h>
 
 namespace Ombrisel2 {
 
@@ -17,7 +16,8 @@ class LoopbackServer {
 public:
     /// `answer` runs on another thread.
     explicit LoopbackServer(httplib::Server::Handler answer) {
-        const httplib::Server::Handler handler = [this, answer](const httplib::Request& request, httplib::Response& response) {
+        const httplib::Server::Handler handler = [this, answer](const httplib::Request& request,
+                                                                httplib::Response& response) {
             {
                 const std::scoped_lock lock(mutex);
                 requests.push_back(request);

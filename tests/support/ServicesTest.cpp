@@ -35,7 +35,8 @@ void ServicesTest::Await(const std::function<bool()>& condition) {
     }
 }
 
-std::filesystem::path ServicesTest::WriteBundle(const std::string& name, std::vector<Pack::ArchiveEntry> entries) const {
+std::filesystem::path ServicesTest::WriteBundle(const std::string& name,
+                                                std::vector<Pack::ArchiveEntry> entries) const {
     for (Pack::ArchiveEntry& entry : entries) entry.path.insert(0, BundleFormat::AssetPrefix(name));
     Pack::WriteArchive(bundles / name, entries);
     return bundles / name;
@@ -52,7 +53,8 @@ std::string ServicesTest::Tones(std::initializer_list<Note> notes) const {
     }
     const std::string raw = scratch.path / "tones.raw";
     Pack::WriteOutput(raw, {reinterpret_cast<const char*>(samples.data()), samples.size() * sizeof(int16_t)});
-    EXPECT_EQ(std::system(fmt::format("oggenc -Q -q 8 -r -C 1 -R {0} -o '{1}.ogg' '{1}'", rate, raw).c_str()), 0);
+    EXPECT_EQ(std::system(fmt::format("oggenc -Q -q 8 -r -C 1 -R {0} -o '{1}.ogg' '{1}'", rate, raw).c_str()),
+              0);
     return Pack::ReadSource(raw + ".ogg");
 }
 

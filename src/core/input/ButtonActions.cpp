@@ -1,5 +1,6 @@
 #include "core/input/ButtonActions.h"
 
+#include "core/sound/SEPlayer.h"
 #include "engine/layout/Binder.h"
 #include "engine/tween/ValueTween.h"
 
@@ -8,6 +9,8 @@ namespace {
 
 constexpr float scaleRatio = 1.05f;
 constexpr float duration = 0.5f;
+constexpr char decideSound[] = "Other03 - Mono";
+constexpr char cancelSound[] = "SE02";
 
 }  // namespace
 
@@ -24,6 +27,8 @@ void ButtonActions::OnPress(bool isDown) {
     if (!isDown) return;
     ValueTween::ScaleTo(node(), restingScale * scaleRatio, {.time = duration / 2});
     ValueTween::ScaleTo(node(), restingScale, {.time = duration / 2, .delay = duration / 2});
+    if (actionType == Action::Decide) SEPlayer::Play(decideSound);
+    if (actionType == Action::Cancel) SEPlayer::Play(cancelSound);
 }
 
 }  // namespace Ombrisel2

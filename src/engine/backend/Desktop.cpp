@@ -5,6 +5,8 @@
 
 #include <SDL.h>
 
+#include "engine/backend/CurlHttpClient.h"
+#include "engine/backend/OpenAlDevice.h"
 #include "engine/backend/SdlFonts.h"
 #include "engine/base/Log.h"
 #include "engine/base/Time.h"
@@ -34,6 +36,7 @@ Platform Common() {
     Platform platform;
     platform.resourceFolders = {ResourceFolder()};
     platform.fonts = std::make_shared<SdlFonts>();
+    platform.http = std::make_shared<CurlHttpClient>();
     return platform;
 }
 
@@ -50,6 +53,7 @@ Platform ForPlayer(std::string_view appName) {
     platform.systemLanguage = LanguageOfLocale(Environment({"LC_ALL", "LC_MESSAGES", "LANG"}));
     platform.seed = std::random_device()();
     platform.openUrl = OpenUrl;
+    platform.audio = std::make_shared<OpenAlDevice>();
     return platform;
 }
 

@@ -39,6 +39,11 @@ private:
     ALCcontext* const context;
 };
 
+/// OpenAL reads this once, at its first call. A player who is hunting a fault may have set it already.
+void SilenceOpenAl() {
+    setenv("ALSOFT_LOGLEVEL", "0", /*overwrite=*/0);
+}
+
 void IgnoreAlsaError(const char*, int, const char*, int, const char*, ...) {}
 
 /// ALSA, which OpenAL loads by itself, prints a screenful when there is no card unless it has a handler.
@@ -54,8 +59,7 @@ void SilenceAlsa() {
 }  // namespace
 
 OpenAlDevice::OpenAlDevice() {
-    // OpenAL reads this at its first call. A player who is hunting a fault may have set it already.
-    setenv("ALSOFT_LOGLEVEL", "0", /*overwrite=*/0);
+    SilenceOpenAl();
 }
 
 std::unique_ptr<Voice> OpenAlDevice::Play(const Playback& playback) {
@@ -103,7 +107,11 @@ struct LoopbackAudioDevice::Output {
     OpenAlMixer mixer;
 };
 
-LoopbackAudioDevice::LoopbackAudioDevice() : output(std::make_unique<Output>()) {}
+LoopbackAudioDevice::LoopbackAudioDevice() {
+    SilenceOpenAl();
+    output = std::make_unique<Output>();
+}
+
 LoopbackAudioDevice::~LoopbackAudioDevice() = default;
 
 std::unique_ptr<Voice> LoopbackAudioDevice::Play(const Playback& playback) {
