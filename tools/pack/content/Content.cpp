@@ -2,6 +2,7 @@
 
 #include "data/save/WordForm.h"
 #include "pack/content/Boards.h"
+#include "pack/content/Story.h"
 
 namespace Ombrisel2::Pack {
 
@@ -32,7 +33,7 @@ CsvFiles CompileContent(const std::filesystem::path& folder, const std::filesyst
     for (const std::filesystem::path& file : SourcesIn(folder / "texts")) content.texts.Read(file);
     ReadTables(folder / "tables", content);
 
-    // The story adds rows to the table "cutscenemaster", and its lines to the texts.
+    CompileStory(folder / "story", content);
 
     CompileBoards(folder / "boards", content);
 
