@@ -21,7 +21,7 @@ CsvFiles Compile(std::string script) {
         content.tables.at("charactermaster").Add({}, {{"id", id}, {"name", "1"}, {"face", face}});
     }
     content.tables.at("bgmmaster")
-        .Add({}, {{"id", "3"}, {"name", "Boss"}, {"loopStart", "0"}, {"loopEnd", "0"}, {"file", "boss-loop"}});
+        .Add({}, {{"id", "3"}, {"name", "A Tune"}, {"loopStart", "0"}, {"loopEnd", "0"}, {"file", "Boss"}});
     CompileStory(folder, content);
     content.references.Check();
     return {{"scenes", content.tables.at("cutscenemaster").ToCsv()},
@@ -32,7 +32,7 @@ CsvFiles Compile(std::string script) {
 TEST(Story, SpeakersAlternateWindowsAndTitledScenesAreListed) {
     const CsvFiles files = Compile("scene 11021: T\nBGM Boss\nWren: T\nWren: T\nCorvin: T\nnote: T\n");
     EXPECT_EQ(files.at("scenes"),
-              "11021,0,12,boss-loop,0\n"
+              "11021,0,12,Boss,0\n"
               "11021,0,2,1,500001\n"
               "11021,0,2,1,500002\n"
               "11021,0,1,24,500003\n"

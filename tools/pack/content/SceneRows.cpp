@@ -73,7 +73,7 @@ std::string SceneRows::Compile(const Place& place, StoryParameter kind, const st
     case Word:
     case Label: break;
     case Speaker: return SpeakerId(place, value);
-    case Music: return MusicFile(place, value);
+    case Music: Expect(place, IsMusic(value), value, "a file of the music table"); break;
     case Text: references.Require(place, Kind::text, value); break;
     case Scene: references.Require(place, "cutscenemaster", value); break;
     case Item: references.Require(place, "itemmaster", value); break;
@@ -100,11 +100,9 @@ std::string SceneRows::SpeakerId(const Place& place, const std::string& name) co
     place.Fail(fmt::format("there is no character {}", name));
 }
 
-std::string SceneRows::MusicFile(const Place& place, const std::string& name) const {
-    for (const TableRow& row : content.tables.at("bgmmaster").Rows()) {
-        if (row.String("name") == name) return row.String("file");
-    }
-    place.Fail(fmt::format("there is no music {}", name));
+bool SceneRows::IsMusic(const std::string& file) const {
+    return std::ranges::any_of(content.tables.at("bgmmaster").Rows(),
+                               [&](const TableRow& row) { return row.String("file") == file; });
 }
 
 std::string SceneRows::Resolve(const Place& place, StoryParameter kind, const std::string& value) const {

@@ -34,7 +34,7 @@ private:
 
     std::string Compile(const Place& place, StoryParameter kind, const std::string& value);
     std::string SpeakerId(const Place& place, const std::string& name) const;
-    std::string MusicFile(const Place& place, const std::string& name) const;
+    bool IsMusic(const std::string& file) const;
     std::string Resolve(const Place& place, StoryParameter kind, const std::string& value) const;
 
     Content& content;
