@@ -1,6 +1,6 @@
-#include "pack/content/Story.h"
-
 #include <unistd.h>
+
+#include "pack/content/Story.h"
 
 namespace Ombrisel2::Pack {
 namespace {
@@ -10,7 +10,8 @@ using testing::ThrowsMessage;
 
 /// Compiles a script, in which `T` after a colon stands for a text, against two characters and one tune.
 CsvFiles Compile(std::string script) {
-    for (size_t at = 0; (at = script.find(": T", at)) != script.npos;) script.replace(at, 3, ": ja | Hi, you | sc | tc");
+    for (size_t at = 0; (at = script.find(": T", at)) != script.npos;)
+        script.replace(at, 3, ": ja | Hi, you | sc | tc");
     const auto folder = std::filesystem::temp_directory_path() / ("story-test-" + std::to_string(getpid()));
     WriteOutput(folder / "a.txt", script);
     const std::shared_ptr<void> cleanUp(nullptr, [&](void*) { std::filesystem::remove_all(folder); });
@@ -81,11 +82,13 @@ TEST(Story, FaultsNameTheirLine) {
         {"scene 5\nEnd\nscene 5\nEnd", "a.txt:3: error: scene 5 is already at"},
         {"scene 5\nask: T\nEnd", "a.txt:2: error: a question needs"},
         {"scene 5\ncast Wren\nWren Moonwalk: T", "a.txt:3: error: there is no clip Moonwalk"},
-        {"scene 5\ncast Wren\nlabel a\nAppearEnemy a 1\nWren Nod: T", "a.txt:5: error: \"Wren\" is not on the stage"},
+        {"scene 5\ncast Wren\nlabel a\nAppearEnemy a 1\nWren Nod: T",
+         "a.txt:5: error: \"Wren\" is not on the stage"},
         {"scene 10010: T\nGetEquip 41", "a.txt:2: error: GetEquip would act again"},
     };
     for (const auto& [script, message] : cases) {
-        EXPECT_THAT([&] { Compile(script); }, ThrowsMessage<std::runtime_error>(HasSubstr(message))) << script;
+        EXPECT_THAT([&] { Compile(script); }, ThrowsMessage<std::runtime_error>(HasSubstr(message)))
+            << script;
     }
 }
 

@@ -16,8 +16,10 @@ struct Spot {
     int y;
 };
 
-/// Where a group of one, two or three stands on the right; those further out stand a little nearer the viewer.
-const std::vector<std::vector<Spot>> formations{{}, {{28, 0}}, {{22, 3}, {56, -3}}, {{16, 9}, {38, 0}, {60, -9}}};
+/// Where a group of one, two or three stands on the right; those further out stand a little nearer the
+/// viewer.
+const std::vector<std::vector<Spot>> formations{
+    {}, {{28, 0}}, {{22, 3}, {56, -3}}, {{16, 9}, {38, 0}, {60, -9}}};
 
 /// Each clip as the player takes it: a name, then 1 to play it once or 0 to loop it.
 const std::map<std::string, std::string> clipSequences{
@@ -57,7 +59,8 @@ void SceneDirector::Enter(std::span<const Mark> marks) {
         if (!onStage.try_emplace(mark.figure, mark).second) {
             place.Fail(fmt::format("{} is on the stage already", mark.figure));
         }
-        rows.Add(place, "SSCreate", fmt::format("{}:{}:0:{}", WingsBehind(mark), mark.y, mark.figure), mark.figure);
+        rows.Add(place, "SSCreate", fmt::format("{}:{}:0:{}", WingsBehind(mark), mark.y, mark.figure),
+                 mark.figure);
         if (mark.x > 0) rows.Add(place, "SSFlip", mark.figure, "1");
         WalkTo(mark);
     }
@@ -141,7 +144,8 @@ void SceneDirector::Narrate(int height, int text) {
 
 void SceneDirector::Close(Window window) {
     // Closing a closed window would show it again for the length of its animation.
-    if (openWindows.erase(window)) rows.Add(place, "CloseSystemMessage", std::to_string(static_cast<int>(window)));
+    if (openWindows.erase(window))
+        rows.Add(place, "CloseSystemMessage", std::to_string(static_cast<int>(window)));
 }
 
 void SceneDirector::StartClip(const std::string& figure, const std::string& clip) {

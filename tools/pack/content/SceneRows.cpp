@@ -18,7 +18,8 @@ void Expect(const Place& place, bool holds, std::string_view value, std::string_
 /// The last of four fields between colons, of which the first three are a position.
 std::string_view AfterPosition(const Place& place, std::string_view value) {
     const auto fields = Split(value, ':');
-    const bool isSound = fields.size() == 4 && ParseFloat(fields[0]) && ParseFloat(fields[1]) && ParseFloat(fields[2]);
+    const bool isSound =
+        fields.size() == 4 && ParseFloat(fields[0]) && ParseFloat(fields[1]) && ParseFloat(fields[2]);
     Expect(place, isSound, value, "x:y:z and one more field");
     return fields[3];
 }
@@ -31,7 +32,9 @@ void SceneRows::Add(const Place& place, std::string_view name, std::string first
     if (isReplayed && command->ActsInReplay()) {
         place.Fail(fmt::format("{} would act again each time the event viewer plays this scene", name));
     }
-    rows.push_back({place, static_cast<int>(sections.size()), command,
+    rows.push_back({place,
+                    static_cast<int>(sections.size()),
+                    command,
                     {Compile(place, command->first, first), Compile(place, command->second, second)}});
     // The scene goes on after the battle in a new window, whose stage is empty.
     if (name == "AppearEnemy") actors.clear();
@@ -66,29 +69,36 @@ std::string SceneRows::Compile(const Place& place, StoryParameter kind, const st
     if (value.empty() && kind != Unused) place.Fail("a parameter is missing");
     References& references = content.references;
     switch (kind) {
-    case Unused: Expect(place, value.empty(), value, "needed"); break;
-    case Integer:
-    case Option: Expect(place, ParseInt(value).has_value(), value, "a whole number"); break;
-    case Decimal: Expect(place, ParseFloat(value).has_value(), value, "a number"); break;
-    case Word:
-    case Label: break;
-    case Speaker: return SpeakerId(place, value);
-    case Music: Expect(place, IsMusic(value), value, "a file of the music table"); break;
-    case Text: references.Require(place, Kind::text, value); break;
-    case Scene: references.Require(place, "cutscenemaster", value); break;
-    case Item: references.Require(place, "itemmaster", value); break;
-    case Equipment: references.Require(place, "equipmaster", value); break;
-    case Enemy: references.Require(place, "enemymaster", value); break;
-    case Sound: references.Require(place, Kind::sound, value); break;
-    case Picture: references.Require(place, Kind::layout, "Prefabs/" + value); break;
-    case Placement:
-        references.Require(place, Kind::layout, fmt::format("SpriteAnimFiles/Prefab/{}", AfterPosition(place, value)));
-        break;
-    case NewActor: actors.insert(value); break;
-    case Actor: Expect(place, actors.contains(value), value, "on the stage"); break;
-    case Destination: Expect(place, ParseFloat(AfterPosition(place, value)).has_value(), value, "x:y:z:seconds"); break;
-    case Condition: Expect(place, std::regex_match(value, condition), value, "a test such as Door>=1"); break;
-    case Assignment: Expect(place, std::regex_match(value, assignment), value, "a change such as Door+=1"); break;
+        case Unused: Expect(place, value.empty(), value, "needed"); break;
+        case Integer:
+        case Option: Expect(place, ParseInt(value).has_value(), value, "a whole number"); break;
+        case Decimal: Expect(place, ParseFloat(value).has_value(), value, "a number"); break;
+        case Word:
+        case Label: break;
+        case Speaker: return SpeakerId(place, value);
+        case Music: Expect(place, IsMusic(value), value, "a file of the music table"); break;
+        case Text: references.Require(place, Kind::text, value); break;
+        case Scene: references.Require(place, "cutscenemaster", value); break;
+        case Item: references.Require(place, "itemmaster", value); break;
+        case Equipment: references.Require(place, "equipmaster", value); break;
+        case Enemy: references.Require(place, "enemymaster", value); break;
+        case Sound: references.Require(place, Kind::sound, value); break;
+        case Picture: references.Require(place, Kind::layout, "Prefabs/" + value); break;
+        case Placement:
+            references.Require(place, Kind::layout,
+                               fmt::format("SpriteAnimFiles/Prefab/{}", AfterPosition(place, value)));
+            break;
+        case NewActor: actors.insert(value); break;
+        case Actor: Expect(place, actors.contains(value), value, "on the stage"); break;
+        case Destination:
+            Expect(place, ParseFloat(AfterPosition(place, value)).has_value(), value, "x:y:z:seconds");
+            break;
+        case Condition:
+            Expect(place, std::regex_match(value, condition), value, "a test such as Door>=1");
+            break;
+        case Assignment:
+            Expect(place, std::regex_match(value, assignment), value, "a change such as Door+=1");
+            break;
     }
     return value;
 }

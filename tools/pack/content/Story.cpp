@@ -99,7 +99,8 @@ private:
     }
 
     void AddEvent(const Statement& header, int scene) {
-        const int quest = header.words.size() > 2 ? header.Number(3) : (scene - firstQuestScene) / scenesPerQuest;
+        const int quest =
+            header.words.size() > 2 ? header.Number(3) : (scene - firstQuestScene) / scenesPerQuest;
         // The viewer opens only for a cleared quest, so its scenes need no lock of their own.
         content.tables.at("eventmaster")
             .Add(header.place, {{"scene", std::to_string(scene)},
@@ -133,7 +134,8 @@ private:
 
     static void Direct(SceneDirector& director, const Statement& line) {
         if (line.Keyword() == "cast") return Cast(director, std::span(line.words).subspan(1));
-        if (line.Is("enter", 2)) return director.Enter(std::array{SceneDirector::Mark{line.Word(1), line.Number(2)}});
+        if (line.Is("enter", 2))
+            return director.Enter(std::array{SceneDirector::Mark{line.Word(1), line.Number(2)}});
         if (line.Is("exit", 1)) return director.Exit(line.Word(1));
         if (line.Is("act", 2)) return director.Act(line.Word(1), line.Word(2));
         if (line.Is("show", 1)) return director.Show(line.Word(1));
