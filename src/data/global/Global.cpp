@@ -1,5 +1,6 @@
 #include "data/global/Global.h"
 
+#include "core/bundle/AssetBundleManager.h"
 #include "core/job/JobManager.h"
 #include "core/job/JobMethod.h"
 #include "core/view/LanguageText.h"
@@ -29,12 +30,15 @@ void Global::Awake() {
 }
 
 Routine Global::Start() {
+    // Boards load in every scene, so the bundles have to last as long as the root.
+    if (!AssetBundleManager::instance()) node()->AddComponent<AssetBundleManager>();
+    while (AssetBundleManager::isLoading()) co_yield NextFrame;
+
     LoadMaster();
     globalSetting.SetLanguage();
     TextMaster::Load(globalSetting.language);
     saveData = {};
     JobManager::instance()->Add(LoadWait());
-    co_return;
 }
 
 void Global::OnDestroy() {

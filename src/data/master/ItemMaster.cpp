@@ -1,5 +1,6 @@
 #include "data/master/ItemMaster.h"
 
+#include "core/sound/SEPlayer.h"
 #include "core/util/Saturate.h"
 #include "data/global/GlobalData.h"
 
@@ -50,6 +51,10 @@ std::array<std::string, 2> ItemMaster::GetTextArg(int useCount, int characterId)
         IsFixedTargetCharacter() ? Masters().characterMaster.Find(FixedTargetCharacterId()) : nullptr;
     return {std::to_string(Truncate(GetEffectParam(characterId, useCount))),
             bound ? bound->GetName() : std::to_string(ToInt(target))};
+}
+
+void ItemMaster::PlaySE() const {
+    if (!SE.empty()) SEPlayer::Play(SE);
 }
 
 }  // namespace Ombrisel2

@@ -1,7 +1,12 @@
 #include "data/master/TableSource.h"
 
+#include "core/bundle/AssetBundleManager.h"
+#include "core/job/JobManager.h"
+#include "core/job/JobMethod.h"
+#include "data/global/BinChecker.h"
 #include "data/global/GlobalData.h"
 #include "data/master/CommonFiles.h"
+#include "data/save/WordForm.h"
 #include "engine/base/Files.h"
 #include "engine/scene/Engine.h"
 
@@ -22,6 +27,31 @@ Result FromPackage(const std::string& name) {
     return {csv.has_value(), std::move(csv)};
 }
 
+Routine FromWeb(std::string url, Receiver receiver) {
+    std::string body;
+    co_yield JobMethod::WWWGetText(url, [&body](std::string text) { body = std::move(text); });
+    if (body.empty() || body.find(Define::WWWErrorID) != body.npos) {
+        Log::Error("{}:{}", url, body);
+        receiver({});
+    } else {
+        receiver({true, std::move(body)});
+        Log::Info("Done {}", url);
+    }
+}
+
+Routine FromBundle(std::string name, Receiver receiver) {
+    std::optional<std::string> asset;
+    co_yield AssetBundleManager::LoadAssetAsync(name,
+                                                [&asset](std::string text) { asset = std::move(text); });
+    Result result{.delivered = asset.has_value()};
+    if (asset && !asset->empty()) {
+        Log::Info("Done {}", name);
+        result.csv = WordForm::D(WordForm::StrToIntArray(*asset));
+        if (!result.csv) BinChecker::GameOver();
+    }
+    receiver(result);
+}
+
 }  // namespace
 
 Kind ForMasters() {
@@ -36,9 +66,12 @@ Kind ForTexts() {
     return DownloadsMasters() || setting.loadTextMasterFromWeb ? Kind::Web : Kind::Bundle;
 }
 
-void Fetch(Kind, const std::string& name, Receiver receiver) {
+void Fetch(Kind source, const std::string& name, Receiver receiver) {
     if (std::optional<std::string> csv = ReadReplacement(name)) return receiver({true, std::move(csv)});
-    receiver(FromPackage(name));
+    if (source == Kind::Packaged) return receiver(FromPackage(name));
+    Routine load = source == Kind::Web ? FromWeb(CommonFiles::GetFileURL(name), std::move(receiver))
+                                       : FromBundle(name, std::move(receiver));
+    JobManager::instance()->Add(std::move(load), JobMethod::loadKey);
 }
 
 }  // namespace Ombrisel2::TableSource

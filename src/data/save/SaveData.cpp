@@ -1,5 +1,6 @@
 #include "data/save/SaveData.h"
 
+#include "core/service/Cloud.h"
 #include "data/global/BinChecker.h"
 #include "data/global/GlobalData.h"
 #include "data/global/SceneName.h"
@@ -65,6 +66,19 @@ bool SaveData::lockSave() {
 
 void SaveData::SetLockSave(bool lock) {
     if (lock != lockSave()) GlobalData::Get().CloneSaveData(lock);
+}
+
+void SaveData::QmSaveCloud(Cloud& cloud, std::function<void(bool, const std::string&)> result) {
+    const auto keepCode = [result](bool ok, const std::string& code) {
+        LiveSave().optionData.prevSave = code;
+        Log::Info("Out = ");  // without the code, which opens the save
+        result(ok, ConvHalf(code));
+    };
+    cloud.SaveCloud(filePath(), Settings().version, LiveSave().optionData.prevSave, keepCode);
+}
+
+void SaveData::QmLoadCloud(Cloud& cloud, std::string code, std::function<void(bool)> result) {
+    cloud.LoadCloud(filePath(), std::move(code), Settings().version, std::move(result));
 }
 
 std::string SaveData::ConvHalf(std::string_view code) {

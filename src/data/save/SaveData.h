@@ -22,6 +22,8 @@
 
 namespace Ombrisel2 {
 
+class Cloud;
+
 /// The whole persistent state; `LiveSave()` is the one being played, and the static functions work on it.
 /// Records are values. A pointer to one stays good while others are added, until the save is replaced.
 struct SaveData {
@@ -65,6 +67,10 @@ struct SaveData {
     static bool lockSave();
     static void SetLockSave(bool lock);
 
+    /// Uploads the file as it was last written, and keeps the new code. `result` gets the code for display.
+    static void QmSaveCloud(Cloud& cloud, std::function<void(bool ok, const std::string& code)> result);
+    /// Replaces the file by a download that passes every check; the caller then runs `Load`.
+    static void QmLoadCloud(Cloud& cloud, std::string code, std::function<void(bool ok)> result);
     /// The letters and digits of a transfer code in their full-width forms.
     static std::string ConvHalf(std::string_view code);
 };

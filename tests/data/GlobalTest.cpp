@@ -1,0 +1,227 @@
+#include "core/bundle/AssetBundleManager.h"
+#include "core/service/Cloud.h"
+#include "data/global/CoreSeams.h"
+#include "data/global/Global.h"
+#include "data/save/SaveFile.h"
+#include "data/save/WordForm.h"
+#include "engine/base/Files.h"
+#include "engine/layout/Templates.h"
+#include "engine/scene/Preferences.h"
+#include "pack/bundle/Bundle.h"
+#include "support/LateGame.h"
+#include "support/StageTest.h"
+
+namespace Ombrisel2 {
+namespace {
+
+using namespace testing;
+
+/// Answers each request with what `reply` gives for it.
+class ScriptedServer final : public HttpClient {
+public:
+    std::unique_ptr<HttpExchange> Send(const HttpRequest& request) override {
+        return std::make_unique<Answer>(reply(request));
+    }
+
+    std::function<std::string(const HttpRequest&)> reply = [](const HttpRequest&) { return ""; };
+
+private:
+    struct Answer final : HttpExchange {
+        explicit Answer(std::string body) : body(std::move(body)) {}
+        std::optional<HttpResponse> Poll() override { return HttpResponse{.status = 200, .body = body}; }
+        float Progress() const override { return 1; }
+
+        std::string body;
+    };
+};
+
+/// Runs the data room on an empty stage, with the built resources behind any that a test supplies.
+class GlobalTest : public Test {
+protected:
+    void Supply(const std::string& path, const std::string& text) {
+        Files::WriteSafely(overlay.path / path, text);
+    }
+    void UseSettings(const std::string& xml) {
+        Supply("Param/GlobalSetting.xml", "<GlobalSetting>" + xml + "</GlobalSetting>");
+    }
+
+    void Boot() {
+        options.overlays.push_back(overlay.path);
+        options.adapt = [this](Platform& platform) {
+            platform.http = server;
+            platform.openUrl = [this](const std::string& url) { opened.push_back(url); };
+        };
+        pilot.emplace(options);
+        ConnectCoreToData();
+        pilot->Step();
+    }
+
+    void BootAndLoad() {
+        Boot();
+        Global::CreateIfMissing();
+        pilot->Await("the tables", Global::IsDoneLoad);
+    }
+
+    void EnterMenu() {
+        Engine::Get().AddScene("Menu", [](Node* root) { Instantiate("Tests/Stage", root); });
+        Engine::Get().LoadScene("Menu");
+        pilot->Step();
+    }
+
+    TemporaryFolder overlay;
+    PilotOptions options = StageOptions();
+    std::shared_ptr<ScriptedServer> server = std::make_shared<ScriptedServer>();
+    std::vector<std::string> opened;
+    std::optional<Pilot> pilot;
+};
+
+TEST_F(GlobalTest, TheShippedBuildLoadsEveryTableAndBoardFromTheBundle) {
+    Supply("WebData/questmaster.csv", "not this one");
+    BootAndLoad();
+    EXPECT_TRUE(Settings().Release);
+    EXPECT_EQ(Settings().hashKey.size(), 18u);
+    EXPECT_TRUE(TextMaster::loadDone());
+    ASSERT_GT(Masters().questMaster.Count(), 0);
+
+    for (const QuestMaster& quest : Masters().questMaster) {
+        const int board = quest.sugorokuMapId;
+        Global::instance()->StartRoutine(Masters().questMapMasterList.LoadMaster(board));
+        Global::instance()->StartRoutine(Masters().sugorokuMasterList.LoadMaster(board));
+        pilot->Await("a board", [board] { return Masters().sugorokuMasterList.IsLoaded(board); });
+        EXPECT_TRUE(QuestMapMaster::OfBoard(board).FindStart(1)) << board;
+    }
+    EXPECT_THAT(pilot->Errors(), Each(HasSubstr("Cannot open assetbundle")));
+}
+
+TEST_F(GlobalTest, APackagedTableIsThereAtOnceAndAMissingOneReportsFalse) {
+    UseSettings("<UseOffline>true</UseOffline>");
+    Supply("WebData/ranks.csv", "2,10,0\n");
+    Boot();
+    Global::CreateIfMissing();
+    ParamLoader<RankupMaster> table;
+    std::vector<bool> reports;
+    for (const char* name : {"ranks", "absent"}) table.Load(name, [&](bool ok) { reports.push_back(ok); });
+    EXPECT_THAT(reports, ElementsAre(true, false));
+    EXPECT_EQ(table.Count(), 1);
+    EXPECT_THAT(pilot->Errors(), ElementsAre("Not found absent"));
+}
+
+TEST_F(GlobalTest, ADevelopmentBuildDownloadsTablesAndRefusesErrorPages) {
+    UseSettings("<masterAlwaysDownload>true</masterAlwaysDownload><masterUrl>http://dev/</masterUrl>");
+    server->reply = [](const HttpRequest& request) {
+        if (request.url.starts_with("http://dev/work/rankupmaster")) return "2,10,0\n";
+        if (request.url.starts_with("http://dev/work/textmaster")) return "1,一,one\n";
+        return "1,Error: gone,0,0,x\n";
+    };
+    Boot();
+    bundleSettings->packaged = true;
+    Global::CreateIfMissing();
+    pilot->Await("the tables", Global::IsDoneLoad);
+    EXPECT_EQ(Masters().rankupMaster.Get(2).nextExp, 10);
+    EXPECT_EQ(Masters().bgmMaster.Count(), 0);
+
+    server->reply = [](const HttpRequest&) { return ""; };
+    TextMaster::Load(Define::Language::Japanese);
+    EXPECT_FALSE(TextMaster::loadDone());
+    pilot->Await("the texts", TextMaster::loadDone);
+    EXPECT_EQ(TextMaster::GetText(1), "one");
+}
+
+TEST_F(GlobalTest, ABundledTableWithABadChecksumIsFatal) {
+    const std::filesystem::path table = overlay.path / "rankupmaster";
+    Files::WriteSafely(table, WordForm::IntArrayToStr(WordForm::C("2,10,0\n", 1)) + "5-");
+    Pack::PackBundle({overlay.path / "Qelvarat/Android/master", table});
+    Boot();
+    Global::CreateIfMissing();
+    EXPECT_TRUE(pilot->Await("the quit", [&] { return pilot->HasQuit(); }));
+    EXPECT_EQ(Masters().rankupMaster.Count(), 0);
+}
+
+TEST_F(GlobalTest, ThePilotsTablesGoBeforeTheBuiltOnes) {
+    Supply("tables/rankupmaster.csv", "2,12345,0\n");
+    options.tables = overlay.path / "tables";
+    BootAndLoad();
+    EXPECT_THAT(Masters().rankupMaster.GetAll(), ElementsAre(Field(&RankupMaster::nextExp, 12345)));
+}
+
+TEST_F(GlobalTest, TextsFollowThePreferenceAndLinksTheSystem) {
+    options.language = SystemLanguage::Japanese;
+    BootAndLoad();
+    EXPECT_EQ(Settings().language, Define::Language::Japanese);
+    for (const auto [stored, language] :
+         {std::pair{99, Define::Language::Japanese}, {3, Define::Language::zh_tw}}) {
+        Preferences::SetInt(GlobalSetting::languagePreference, stored);
+        Settings().SetLanguage();
+        EXPECT_EQ(Settings().language, language);
+    }
+    Define::OpenURL(Define::URLType::Survey);
+    Define::OpenURL(Define::URLType::TermsOfService);
+    EXPECT_THAT(opened, ElementsAre(AllOf(StartsWith("file:///"), EndsWith("terms-ja.html"))));
+}
+
+TEST_F(GlobalTest, TheFirstRootOutlivesScenesAndSavesOnPauseAndQuit) {
+    BootAndLoad();
+    const Global* first = Global::instance();
+    const Handle<Global> second = Engine::Get().SceneRoot()->AddChild()->AddComponent<Global>();
+    pilot->Pause();
+    pilot->Step();
+    EXPECT_FALSE(second);
+    EXPECT_FALSE(SaveData::IsFileExists());
+
+    EnterMenu();
+    EXPECT_EQ(Global::instance(), first);
+    pilot->Pause();
+    EXPECT_TRUE(std::filesystem::remove(SaveData::filePath()));
+    pilot->Quit();
+    EXPECT_TRUE(SaveData::IsFileExists());
+}
+
+TEST_F(GlobalTest, ADamagedSaveShowsTheNoticeAndStaysByteForByte) {
+    BootAndLoad();
+    EnterMenu();
+    std::string damaged = SaveFile::Encode(LiveSave());
+    damaged[20] ^= 1;
+    Files::WriteSafely(SaveData::filePath(), damaged);
+
+    EXPECT_FALSE(SaveData::Load());
+    pilot->Step(20);
+    EXPECT_THAT(Sight::Take().texts, testing::Contains("Illegal data."));
+    pilot->Pause();
+    EXPECT_FALSE(SaveData::Save(true));
+    EXPECT_FALSE(pilot->HasQuit());
+    pilot->Step(15);
+    EXPECT_TRUE(pilot->HasQuit());
+    EXPECT_EQ(Files::Read(SaveData::filePath()), damaged);
+}
+
+TEST_F(GlobalTest, ATransferKeepsItsCodeOutOfTheLogAndRefusesASaveThatFitsNoTable) {
+    Boot();
+    TestData data;
+    PlayToLateGame(data, 1, 1);
+    SaveData::Save(true);
+    const std::optional<std::string> stored = Files::Read(SaveData::filePath());
+    Cloud& cloud = *Engine::Get().SceneRoot()->AddComponent<Cloud>();
+    const Log::Capture log;
+
+    std::optional<std::string> shown;
+    server->reply = [](const HttpRequest&) { return "Key=ZZ99ZZ99"; };
+    SaveData::QmSaveCloud(cloud, [&](bool, const std::string& code) { shown = code; });
+    pilot->Await("the upload", [&] { return shown.has_value(); });
+    EXPECT_EQ(shown, "ＺＺ９９ＺＺ９９");
+    EXPECT_EQ(data.saveData.optionData.prevSave, "ZZ99ZZ99");
+    EXPECT_FALSE(log.Contains("ZZ99ZZ99"));
+
+    for (const int questId : {99, 1}) {
+        data.saveData.sugorokuData.questId = questId;
+        server->reply = [](const HttpRequest&) { return SaveFile::Encode(LiveSave()); };
+        std::optional<bool> loaded;
+        SaveData::QmLoadCloud(cloud, "ZZ99ZZ99", [&](bool ok) { loaded = ok; });
+        pilot->Await("the download", [&] { return loaded.has_value(); });
+        EXPECT_EQ(loaded, questId == 1);
+        EXPECT_EQ(Files::Read(SaveData::filePath()) == stored, questId != 1);
+    }
+}
+
+}  // namespace
+
+}  // namespace Ombrisel2
