@@ -109,8 +109,9 @@ TEST_F(GlobalTest, APackagedTableIsThereAtOnceAndAMissingOneReportsFalse) {
 TEST_F(GlobalTest, ADevelopmentBuildDownloadsTablesAndRefusesErrorPages) {
     UseSettings("<masterAlwaysDownload>true</masterAlwaysDownload><masterUrl>http://dev/</masterUrl>");
     server->reply = [](const HttpRequest& request) {
-        if (request.url.starts_with("http://dev/work/rankupmaster")) return "2,10,0\n";
-        if (request.url.starts_with("http://dev/work/textmaster")) return "1,一,one\n";
+        const std::string folder = Settings().masterUrl + "work/";
+        if (request.url.starts_with(folder + "rankupmaster")) return "2,10,0\n";
+        if (request.url.starts_with(folder + "textmaster")) return "1,一,one\n";
         return "1,Error: gone,0,0,x\n";
     };
     Boot();

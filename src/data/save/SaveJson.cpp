@@ -1,6 +1,7 @@
 #include "data/save/SaveJson.h"
 
 #include <cmath>
+#include <cstring>
 #include <limits>
 
 #include <nlohmann/json.hpp>
@@ -25,7 +26,10 @@ concept Record = requires(T record) { SaveFields::Each(record, [](const auto&, a
 /// Writes straight to text, since a late save has tens of thousands of cells and a tree of them is slow.
 class Writer {
 public:
-    std::string Text() const { return fmt::to_string(out); }
+    std::string Text() && {
+        out.resize(length);
+        return std::move(out);
+    }
 
     void Write(bool value) { Append(value ? "true" : "false"); }
     void Write(std::integral auto value) {
@@ -45,36 +49,43 @@ public:
     }
 
     void Write(const Sequence auto& elements) {
-        out.push_back('[');
+        Append('[');
         for (const auto& element : elements) {
             Write(element);
-            out.push_back(',');
+            Append(',');
         }
         Close(']');
     }
 
     void Write(const Record auto& record) {
-        out.push_back('{');
+        Append('{');
         SaveFields::Each(record, [this](std::string_view name, const auto& field) {
-            out.push_back('"');
+            Append('"');
             Append(name);
             Append("\":");
             Write(field);
-            out.push_back(',');
+            Append(',');
         });
         Close('}');
     }
 
 private:
-    void Append(std::string_view text) { out.append(text); }
+    void Append(char c) { Append({&c, 1}); }
+    void Append(std::string_view text) {
+        if (length + text.size() > out.size()) out.resize(2 * (length + text.size()));
+        std::memcpy(out.data() + length, text.data(), text.size());
+        length += text.size();
+    }
 
     /// The bracket takes the place of the last comma.
     void Close(char bracket) {
-        if (out[out.size() - 1] == ',') out.resize(out.size() - 1);
-        out.push_back(bracket);
+        if (out[length - 1] == ',') --length;
+        Append(bracket);
     }
 
-    fmt::memory_buffer out;
+    /// Grown ahead of the text, because the library's own append costs a call for each few bytes.
+    std::string out;
+    size_t length = 0;
 };
 
 /// Each `Read` is false when the JSON does not fit the field.
@@ -162,7 +173,7 @@ struct Reader {
 std::string Write(const SaveData& save) {
     Writer writer;
     writer.Write(save);
-    return writer.Text();
+    return std::move(writer).Text();
 }
 
 std::optional<SaveData> Read(std::string_view json) {

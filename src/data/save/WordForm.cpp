@@ -1,5 +1,6 @@
 #include "data/save/WordForm.h"
 
+#include <algorithm>
 #include <numeric>
 
 #include "engine/base/Strings.h"
@@ -25,7 +26,7 @@ bool IsLowSurrogate(char32_t unit) {
     return (unit & ~surrogateBits) == firstLowSurrogate;
 }
 
-void AppendUtf16(std::string_view text, std::vector<Word>& units) {
+void AppendDecoded(std::string_view text, std::vector<Word>& units) {
     for (const char32_t code : DecodeUtf8(text)) {
         if (code < firstPairedCode) {
             units.push_back(static_cast<Word>(code));
@@ -33,6 +34,17 @@ void AppendUtf16(std::string_view text, std::vector<Word>& units) {
             units.push_back(static_cast<Word>(firstHighSurrogate + ((code - firstPairedCode) >> 10)));
             units.push_back(static_cast<Word>(firstLowSurrogate + (code & surrogateBits)));
         }
+    }
+}
+
+/// A save is megabytes of ASCII around a few names, so only the runs of other bytes are decoded.
+void AppendUtf16(std::string_view text, std::vector<Word>& units) {
+    const auto isAscii = [](char byte) { return static_cast<unsigned char>(byte) < 0x80; };
+    for (auto start = text.begin(); start != text.end();) {
+        const auto asciiEnd = std::find_if_not(start, text.end(), isAscii);
+        units.insert(units.end(), start, asciiEnd);
+        start = std::find_if(asciiEnd, text.end(), isAscii);
+        AppendDecoded({asciiEnd, start}, units);
     }
 }
 
@@ -96,11 +108,11 @@ std::vector<Word> StrToIntArray(std::string_view text) {
 }
 
 std::string ToBytes(std::span<const Word> words) {
-    std::string bytes;
-    bytes.reserve(2 * words.size());
+    std::string bytes(2 * words.size(), '\0');
+    auto next = bytes.begin();
     for (const Word word : words) {
-        bytes += static_cast<char>(word & 0xFF);
-        bytes += static_cast<char>(word >> 8);
+        *next++ = static_cast<char>(word & 0xFF);
+        *next++ = static_cast<char>(word >> 8);
     }
     return bytes;
 }
