@@ -72,7 +72,7 @@ public:
 private:
     void Append(char c) { Append({&c, 1}); }
     void Append(std::string_view text) {
-        if (length + text.size() > out.size()) out.resize(2 * (length + text.size()));
+        if (length + text.size() > out.size()) out.resize(length + text.size() + growthStep);
         std::memcpy(out.data() + length, text.data(), text.size());
         length += text.size();
     }
@@ -82,6 +82,8 @@ private:
         if (out[length - 1] == ',') --length;
         Append(bracket);
     }
+
+    static constexpr size_t growthStep = 1 << 14;
 
     /// Grown ahead of the text, because the library's own append costs a call for each few bytes.
     std::string out;
