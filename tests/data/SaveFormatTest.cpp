@@ -14,7 +14,7 @@ using Json = nlohmann::ordered_json;
 using SaveFile::Verdict;
 
 std::string Scramble(const std::string& text) {
-    return WordForm::ToBytes(WordForm::C(text, 77));
+    return WordForm::ScrambleToBytes(text, 77);
 }
 
 std::string Keys(const Json& object) {
@@ -27,7 +27,7 @@ TEST(WordForm, HasOneWordToACodeUnitBehindItsSeedAndChecksum) {
     // Changing these words makes every existing save unreadable.
     EXPECT_THAT(WordForm::C("a🔔", 1), ElementsAre(1, 50973, 52105, 32510, 31894));
     EXPECT_THAT(WordForm::C("", 9), ElementsAre(9, 0));
-    EXPECT_EQ(WordForm::ToBytes(std::vector<WordForm::Word>{0x0102, 0xFFFE}), "\x02\x01\xFE\xFF");
+    EXPECT_EQ(WordForm::ScrambleToBytes("", 0x0102), std::string("\x02\x01\0\0", 4));
     EXPECT_THAT(WordForm::FromBytes("\x02\x01\xFE\xFF!"), ElementsAre(0x0102, 0xFFFE));
     EXPECT_THAT(WordForm::StrToIntArray("3-x-65535-8"), ElementsAre(3, 0, 65535));
     EXPECT_EQ(WordForm::D(WordForm::StrToIntArray(WordForm::IntArrayToStr(WordForm::C("é鐘🔔", 65534)))),

@@ -37,10 +37,10 @@ void Edit(Json& member, FuzzedDataProvider& input) {
 std::string MakeFile(Json save, FuzzedDataProvider& input) {
     const int mode = input.ConsumeIntegralInRange(0, 15);
     if (mode == 0) return input.ConsumeRemainingBytesAsString();
-    if (mode == 1) return WordForm::ToBytes(WordForm::C(input.ConsumeRemainingBytesAsString(), 1));
+    if (mode == 1) return WordForm::ScrambleToBytes(input.ConsumeRemainingBytesAsString(), 1);
     for (int edits = 0; edits < 8 && input.remaining_bytes() > 0; ++edits)
         Edit(PickMember(save, input), input);
-    return WordForm::ToBytes(WordForm::C(save.dump(), 1));
+    return WordForm::ScrambleToBytes(save.dump(), 1);
 }
 
 /// What the game does first with a save that it has accepted.

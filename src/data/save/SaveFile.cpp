@@ -33,7 +33,7 @@ Decoded Decode(std::string_view bytes) {
 
 std::string Encode(const SaveData& save) {
     const auto seed = static_cast<WordForm::Word>(Random::Range(0, WordForm::seedLimit));
-    return WordForm::ToBytes(WordForm::C(SaveJson::Write(save), seed));
+    return WordForm::ScrambleToBytes(SaveJson::Write(save), seed);
 }
 
 Verdict Check(std::string_view bytes) {

@@ -26,6 +26,8 @@ concept Record = requires(T record) { SaveFields::Each(record, [](const auto&, a
 /// Writes straight to text, since a late save has tens of thousands of cells and a tree of them is slow.
 class Writer {
 public:
+    Writer() { out.reserve(lateSaveSize); }
+
     std::string Text() && {
         out.resize(length);
         return std::move(out);
@@ -83,6 +85,8 @@ private:
         Append(bracket);
     }
 
+    /// Reserved at the start: moving to fresh memory as it grows would cost more than the writing.
+    static constexpr size_t lateSaveSize = 3 << 20;
     static constexpr size_t growthStep = 1 << 14;
 
     /// Grown ahead of the text, because the library's own append costs a call for each few bytes.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <numeric>
+#include <utility>
 
 #include "engine/base/Strings.h"
 
@@ -26,26 +27,26 @@ bool IsLowSurrogate(char32_t unit) {
     return (unit & ~surrogateBits) == firstLowSurrogate;
 }
 
-void AppendDecoded(std::string_view text, std::vector<Word>& units) {
-    for (const char32_t code : DecodeUtf8(text)) {
-        if (code < firstPairedCode) {
-            units.push_back(static_cast<Word>(code));
-        } else {
-            units.push_back(static_cast<Word>(firstHighSurrogate + ((code - firstPairedCode) >> 10)));
-            units.push_back(static_cast<Word>(firstLowSurrogate + (code & surrogateBits)));
+/// Calls `visit` with each UTF-16 code unit. A save is megabytes of ASCII around a few names, so only the
+/// runs of other bytes are decoded.
+void ForEachCodeUnit(std::string_view text, auto visit) {
+    const auto isAscii = [](char byte) { return static_cast<unsigned char>(byte) < 0x80; };
+    for (auto next = text.begin(); next != text.end();) {
+        if (isAscii(*next)) {
+            visit(static_cast<char32_t>(*next++));
+            continue;
+        }
+        const auto start = std::exchange(next, std::find_if(next, text.end(), isAscii));
+        for (const char32_t code : DecodeUtf8({start, next})) {
+            if (code >= firstPairedCode) visit(firstHighSurrogate + ((code - firstPairedCode) >> 10));
+            visit(code >= firstPairedCode ? firstLowSurrogate + (code & surrogateBits) : code);
         }
     }
 }
 
-/// A save is megabytes of ASCII around a few names, so only the runs of other bytes are decoded.
-void AppendUtf16(std::string_view text, std::vector<Word>& units) {
-    const auto isAscii = [](char byte) { return static_cast<unsigned char>(byte) < 0x80; };
-    for (auto start = text.begin(); start != text.end();) {
-        const auto asciiEnd = std::find_if_not(start, text.end(), isAscii);
-        units.insert(units.end(), start, asciiEnd);
-        start = std::find_if(asciiEnd, text.end(), isAscii);
-        AppendDecoded({asciiEnd, start}, units);
-    }
+void PutWord(std::string& bytes, size_t index, Word word) {
+    bytes[2 * index] = static_cast<char>(word & 0xFF);
+    bytes[2 * index + 1] = static_cast<char>(word >> 8);
 }
 
 std::string Utf16ToUtf8(std::span<const Word> units) {
@@ -61,34 +62,36 @@ std::string Utf16ToUtf8(std::span<const Word> units) {
     return EncodeUtf8(codes);
 }
 
-/// Masking twice with one seed gives the words back.
-void Mask(std::span<Word> words, Word seed) {
-    Rn masks(seed);
-    for (Word& word : words) word ^= masks.GetNext();
-}
-
-Word Checksum(std::span<const Word> words) {
-    return static_cast<Word>(std::accumulate(words.begin(), words.end(), 0u));
-}
-
 }  // namespace
 
+std::string ScrambleToBytes(std::string_view text, Word seed) {
+    // No text has more code units than it has bytes.
+    std::string bytes(2 * (headerSize + text.size()), '\0');
+    size_t count = headerSize;
+    Word checksum = 0;
+    Rn masks(seed);
+    ForEachCodeUnit(text, [&](char32_t unit) {
+        const auto word = static_cast<Word>(unit ^ masks.GetNext());
+        checksum += word;
+        PutWord(bytes, count++, word);
+    });
+    PutWord(bytes, seedIndex, seed);
+    PutWord(bytes, checksumIndex, checksum);
+    bytes.resize(2 * count);
+    return bytes;
+}
+
 std::vector<Word> C(std::string_view text, Word seed) {
-    std::vector<Word> words(headerSize);
-    words.reserve(headerSize + text.size());
-    AppendUtf16(text, words);
-    const std::span<Word> body = std::span(words).subspan(headerSize);
-    Mask(body, seed);
-    words[seedIndex] = seed;
-    words[checksumIndex] = Checksum(body);
-    return words;
+    return FromBytes(ScrambleToBytes(text, seed));
 }
 
 std::optional<std::string> D(std::span<const Word> words) {
     if (words.size() < headerSize) return std::nullopt;
     std::vector<Word> body(words.begin() + headerSize, words.end());
-    if (Checksum(body) != words[checksumIndex]) return std::nullopt;
-    Mask(body, words[seedIndex]);
+    if (static_cast<Word>(std::accumulate(body.begin(), body.end(), 0u)) != words[checksumIndex])
+        return std::nullopt;
+    Rn masks(words[seedIndex]);
+    for (Word& word : body) word ^= masks.GetNext();
     return Utf16ToUtf8(body);
 }
 
@@ -105,16 +108,6 @@ std::vector<Word> StrToIntArray(std::string_view text) {
         text.remove_prefix(end + 1);
     }
     return words;
-}
-
-std::string ToBytes(std::span<const Word> words) {
-    std::string bytes(2 * words.size(), '\0');
-    auto next = bytes.begin();
-    for (const Word word : words) {
-        *next++ = static_cast<char>(word & 0xFF);
-        *next++ = static_cast<char>(word >> 8);
-    }
-    return bytes;
 }
 
 std::vector<Word> FromBytes(std::string_view bytes) {

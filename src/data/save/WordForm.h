@@ -41,7 +41,7 @@ std::string IntArrayToStr(std::span<const Word> words);
 std::vector<Word> StrToIntArray(std::string_view text);
 
 /// The form in the save file: two bytes to a word, the low one first.
-std::string ToBytes(std::span<const Word> words);
+std::string ScrambleToBytes(std::string_view text, Word seed);
 /// An odd last byte is dropped.
 std::vector<Word> FromBytes(std::string_view bytes);
 
