@@ -8,18 +8,29 @@ add_library(precompiled OBJECT ${PROJECT_BINARY_DIR}/empty.cpp)
 target_link_libraries(precompiled PRIVATE common)
 target_precompile_headers(precompiled PRIVATE ${PROJECT_SOURCE_DIR}/cmake/Precompiled.h)
 
+# The rooms above the data share a larger one.
+add_library(precompiled-game OBJECT ${PROJECT_BINARY_DIR}/empty.cpp)
+target_link_libraries(precompiled-game PRIVATE common)
+target_precompile_headers(precompiled-game PRIVATE ${PROJECT_SOURCE_DIR}/cmake/PrecompiledGame.h)
+set(above_the_data shell battle questboard menus flow app pilot-lib)
+
 # A static library of every source below `folder`, less a main.cpp and a backend/ sub-folder.
 function(add_source_library name folder)
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS RELATIVE ${CMAKE_CURRENT_SOURCE_DIR} ${folder}/*.cpp)
     list(FILTER sources EXCLUDE REGEX "^${folder}/(main\\.cpp|backend/)")
     add_library(${name} STATIC ${sources} ${PROJECT_BINARY_DIR}/empty.cpp)
     target_link_libraries(${name} PUBLIC common ${ARGN})
-    target_precompile_headers(${name} REUSE_FROM precompiled)
+    if(name IN_LIST above_the_data)
+        target_precompile_headers(${name} REUSE_FROM precompiled-game)
+    else()
+        target_precompile_headers(${name} REUSE_FROM precompiled)
+    endif()
     # A library that links a threaded one is compiled with -pthread, and the header must match.
     target_compile_options(${name} PRIVATE -pthread)
     set_target_properties(${name} PROPERTIES OPTIMIZE_DEPENDENCIES ON)
 endfunction()
 target_compile_options(precompiled PRIVATE -pthread)
+target_compile_options(precompiled-game PRIVATE -pthread)
 
 function(add_room name)
     add_source_library(${name} src/${name} ${ARGN})

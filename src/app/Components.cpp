@@ -1,6 +1,8 @@
 #include "app/Components.h"
 
 #include "core/CoreComponents.h"
+#include "flow/FlowComponents.h"
+#include "shell/ShellComponents.h"
 #include "data/global/Global.h"
 #include "engine/layout/Templates.h"
 
@@ -8,6 +10,8 @@ namespace Ombrisel2 {
 
 void RegisterComponents() {
     RegisterCoreComponents();
+    RegisterShellComponents();
+    RegisterFlowComponents();
     REGISTER_COMPONENTS(Global);
 }
 

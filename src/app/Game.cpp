@@ -1,18 +1,39 @@
 #include "app/Game.h"
 
 #include "app/Components.h"
-#include "data/global/CoreSeams.h"
+#include "app/Seams.h"
+#include "core/service/GameAds.h"
+#include "core/service/Ombrisel2GooglePlayGames.h"
+#include "core/sound/BGMPlayer.h"
+#include "core/sound/SEPlayer.h"
+#include "data/global/Global.h"
+#include "data/global/SceneName.h"
 #include "engine/layout/Templates.h"
 
 namespace Ombrisel2 {
+namespace {
+
+/// What lasts for the whole run. It is made with the first scene, whose job runner loads the tables.
+void CreateServices(Node* parent) {
+    Global::CreateIfMissing();
+    parent->AddChild()->AddComponent<BGMPlayer>();
+    parent->AddChild()->AddComponent<SEPlayer>();
+    parent->AddChild()->AddComponent<GameAds>();
+    parent->AddChild()->AddComponent<Ombrisel2GooglePlayGames>();
+}
+
+}  // namespace
 
 void StartGame(Engine& engine) {
     RegisterComponents();
-    ConnectCoreToData();
-    for (const std::string name : {"Title", "Menu", "Battle"}) {
-        engine.AddScene(name, [name](Node* root) { Instantiate("Scenes/" + name, root); });
+    WireSeams();
+    for (const std::string name : {SceneName::title, SceneName::menu, SceneName::battle}) {
+        engine.AddScene(name, [name, &engine](Node* root) {
+            if (!Global::instance()) CreateServices(engine.PersistentRoot());
+            Instantiate("Scenes/" + name, root);
+        });
     }
-    engine.LoadScene("Title");
+    engine.LoadScene(SceneName::title);
 }
 
 }  // namespace Ombrisel2

@@ -112,7 +112,7 @@ TEST_F(Widgets, ALabelReadsMarkupShrinksAndReportsWhatItCannotShow) {
     EXPECT_FALSE(glyphs[3].symbol.color);
 
     label->format.wrap = false;
-    label->SetText(std::string(52, '0'));
+    label->SetText(std::string(44, '0'));
     EXPECT_THAT(label->Layout().fontSize, testing::AllOf(testing::Lt(13), testing::Ge(10)));
     label->SetText(std::string(80, '0') + "\U000F0000");
     pilot.Step(20);

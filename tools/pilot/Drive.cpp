@@ -1,6 +1,8 @@
 #include <iostream>
 #include <sstream>
 
+#include "data/global/GlobalData.h"
+#include "data/save/SaveJson.h"
 #include "engine/base/Strings.h"
 #include "pilot/Modes.h"
 
@@ -56,6 +58,7 @@ bool Act(Pilot& pilot, std::string_view verb, const std::string& rest) {
 Json Obey(Pilot& pilot, std::string_view line) {
     const std::string_view verb = Words(line).front();
     if (verb == "look") return Look();
+    if (verb == "save" && GlobalData::Exists()) return Json::parse(SaveJson::Write(LiveSave()));
     const bool done = Act(pilot, verb, std::string(Trim(line.substr(verb.size()))));
     if (!done) Log::Error("Cannot obey: {}", line);
     return {{"ok", done}, {"frames", pilot.Frames()}};

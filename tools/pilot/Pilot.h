@@ -62,6 +62,8 @@ public:
     void Pause();
     /// The app's pause, and then a cold start from the data folder alone.
     void Restart();
+    /// A cold start with the data folder's save and preferences gone.
+    void StartAfresh();
     /// Ends the game as closing its window does.
     void Quit();
     bool HasQuit() const { return quit; }
@@ -79,6 +81,7 @@ public:
     std::function<void()> afterFrame;
 
 private:
+    void OverlayTables();
     void Start();
     void Send(InputEvent event);
 

@@ -5,6 +5,7 @@
 #include <CLI/CLI.hpp>
 
 #include "pilot/Modes.h"
+#include "pilot/gallery/Gallery.h"
 
 using namespace Ombrisel2;
 
@@ -26,6 +27,13 @@ int main(int argc, char** argv) {
     app.add_subcommand("drive", "Obey one command a line from standard input")->callback([&] {
         mode = [](Pilot& pilot) { return Drive(pilot, std::cin, std::cout); };
     });
+    std::filesystem::path folder;
+    std::string only;
+    CLI::App* gallery = app.add_subcommand("gallery", "Take a picture of every screen and pop-up")->callback([&] {
+        mode = [&](Pilot& pilot) { return Json{{"shots", Gallery::Tour(pilot, folder, only)}}; };
+    });
+    gallery->add_option("DIR", folder)->required();
+    gallery->add_option("--only", only, "Only the wings whose names contain this");
     CLI11_PARSE(app, argc, argv);
 
     Pilot pilot(options);

@@ -114,6 +114,9 @@ bool TextMaster::loadDone() {
 }
 
 void TextMaster::Convert(std::string_view csv, Define::Language language) {
+    Label::script = language == Define::Language::zh_cn   ? Script::SimplifiedChinese
+                    : language == Define::Language::zh_tw ? Script::TraditionalChinese
+                                                          : Script::Japanese;
     const size_t column = static_cast<size_t>(language) + 1;
     Table().text.clear();
     for (const CSV::Row& row : CSV::Convert(csv)) {

@@ -72,7 +72,11 @@ public:
     /// Adds a component and runs its creation hook.
     template <class T, class... Args>
     T* AddComponent(Args&&... args) {
-        auto* component = static_cast<T*>(Attach(std::make_unique<T>(std::forward<Args>(args)...)));
+        return AddComponent(std::make_unique<T>(std::forward<Args>(args)...));
+    }
+    template <class T>
+    T* AddComponent(std::unique_ptr<T> prepared) {
+        auto* component = static_cast<T*>(Attach(std::move(prepared)));
         Wake(component);
         return component;
     }

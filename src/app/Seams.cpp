@@ -1,0 +1,17 @@
+#include "app/Seams.h"
+
+#include "core/effect/ScreenFilter.h"
+#include "data/global/CoreSeams.h"
+#include "data/global/DataSeams.h"
+#include "data/global/GlobalData.h"
+#include "flow/GameFlowType.h"
+
+namespace Ombrisel2 {
+
+void WireSeams() {
+    ConnectCoreToData();
+    FilterOnOff::savedOption = [] { return LiveSave().optionData.filter; };
+    dataSeams.isItemInUse = [] { return GameFlow::currentGameFlowType == GameFlow::GameFlowType::UseItem; };
+}
+
+}  // namespace Ombrisel2

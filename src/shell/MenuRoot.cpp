@@ -1,0 +1,49 @@
+#include "shell/MenuRoot.h"
+
+#include "core/effect/CameraFade.h"
+#include "data/global/GlobalData.h"
+#include "engine/layout/Templates.h"
+#include "shell/FlowSeams.h"
+
+namespace Ombrisel2 {
+
+using Define::Layer;
+
+void MenuRoot::ClearParent(Layer layer) {
+    DestroyChildren(MenuLayers::Parent(layer));
+}
+
+void MenuRoot::ClearScreens() {
+    for (const Layer layer : {Layer::BG, Layer::Menu0, Layer::Menu1, Layer::Menu2, Layer::MapObjects}) ClearParent(layer);
+}
+
+Node* MenuRoot::CreateSugorokuRoot() {
+    ClearScreens();
+    return sugorokuParent = MenuLayers::Parent(Layer::PanelObjects)->AddChild("SugorokuRoot");
+}
+
+void MenuRoot::CreateMapSelect() {
+    ClearScreens();
+    ClearParent(Layer::Popup0);
+    Destroy(sugorokuParent);
+    StartRoutine(flowSeams.mapSelect());
+}
+
+void MenuRoot::Bind(Binder& binder) {
+    READ_FIELDS(binder, playerInfoPrefab, naviPrefab);
+}
+
+void MenuRoot::Awake() {
+    GameBehaviour::Awake();
+    // On a layer that is never cleared, since both last as long as the scene.
+    Instantiate(playerInfoPrefab.path, MenuLayers::Parent(Layer::Transition));
+    Instantiate(naviPrefab.path, MenuLayers::Parent(Layer::Transition));
+}
+
+Routine MenuRoot::Start() {
+    if (!LiveSave().sugorokuData.isPlay) return flowSeams.mapSelect ? flowSeams.mapSelect() : Routine();
+    CameraFade::instance()->FixFade(true);
+    return flowSeams.resumeQuest ? flowSeams.resumeQuest() : Routine();
+}
+
+}  // namespace Ombrisel2

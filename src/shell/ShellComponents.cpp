@@ -1,0 +1,20 @@
+#include "shell/ShellComponents.h"
+
+#include "engine/layout/Templates.h"
+#include "shell/MenuRoot.h"
+#include "shell/bar/MainMenuJob.h"
+#include "shell/bar/NaviJob.h"
+#include "shell/bar/TopMenuJob.h"
+#include "shell/bar/TutorialCursor.h"
+#include "shell/widget/Carousel.h"
+#include "shell/widget/FigurePicture.h"
+#include "shell/widget/MenuAnimations.h"
+
+namespace Ombrisel2 {
+
+void RegisterShellComponents() {
+    REGISTER_COMPONENTS(MenuRoot, MainMenuJob, NaviJob, NaviText, TopMenuJob, TutorialCursor, TutorialPointer);
+    REGISTER_COMPONENTS(Carousel, FigurePicture, MenuAnimations);
+}
+
+}  // namespace Ombrisel2

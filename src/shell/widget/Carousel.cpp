@@ -1,0 +1,48 @@
+#include "shell/widget/Carousel.h"
+
+#include "core/input/ClickAction.h"
+#include "core/sound/SEPlayer.h"
+#include "engine/input/Collider.h"
+#include "engine/layout/Binder.h"
+#include "engine/layout/Templates.h"
+
+namespace Ombrisel2 {
+
+void Carousel::Fill(int count, const std::function<void(Node*, int)>& fill, int index) {
+    for (Node* old : std::exchange(cells, {})) Destroy(old);
+    for (int i = 0; i < count; ++i) {
+        Node* copy = cells.emplace_back(InstantiateCopy(cell, content->node()));
+        copy->name = "cell" + std::to_string(i);
+        copy->GetOrAddComponent<Collider>();
+        SetClick(copy, [this, i] { GlideTo(i); });
+        fill(copy, i);
+    }
+    content->Reposition();
+    frame->SetActive(count > 0);
+    JumpTo(index);
+}
+
+void Carousel::JumpTo(int index) {
+    focus = Clamp(index);
+    scrollView->JumpTo(content->cellWidth * static_cast<float>(focus));
+}
+
+void Carousel::GlideTo(int index) {
+    scrollView->ScrollTo(content->cellWidth * static_cast<float>(Clamp(index)));
+}
+
+void Carousel::Bind(Binder& binder) {
+    BIND_FIELDS(binder, content, frame);
+    // The shared strip has no pattern until a screen includes it.
+    binder.BindOptional(cell, "cell");
+    scrollView = node()->GetComponent<ScrollView>();
+}
+
+void Carousel::Update() {
+    const int middle = Clamp(static_cast<int>((scrollView->Offset() + content->cellWidth / 2) / content->cellWidth));
+    if (std::exchange(focus, middle) == middle) return;
+    SEPlayer::Play("Tick");
+    if (const auto tell = onFocus) tell(focus);
+}
+
+}  // namespace Ombrisel2
