@@ -1,10 +1,10 @@
 #include "app/Components.h"
 
 #include "core/CoreComponents.h"
-#include "flow/FlowComponents.h"
-#include "shell/ShellComponents.h"
 #include "data/global/Global.h"
 #include "engine/layout/Templates.h"
+#include "flow/FlowComponents.h"
+#include "shell/ShellComponents.h"
 
 namespace Ombrisel2 {
 

@@ -4,7 +4,8 @@
 
 namespace Ombrisel2::GameFlow {
 
-/// Asks whether to quit, and on Yes saves and quits. The title, which has no layers, gives a parent for the box.
+/// Asks whether to quit, and on Yes saves and quits. The title, which has no layers, gives a parent for the
+/// box.
 Routine QuitConfirm(Handle<Node> parent = nullptr);
 
 }  // namespace Ombrisel2::GameFlow

@@ -6,7 +6,18 @@
 
 namespace Ombrisel2 {
 
-enum class MenuType { None = -1, Edit, Equip, Items, ExchangeCrystal, Options, Etc, Achievement, Extras, Max };
+enum class MenuType {
+    None = -1,
+    Edit,
+    Equip,
+    Items,
+    ExchangeCrystal,
+    Options,
+    Etc,
+    Achievement,
+    Extras,
+    Max
+};
 
 /// The game flow's routines that the rooms below it run. The application fills it in.
 struct FlowSeams {

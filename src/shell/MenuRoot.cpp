@@ -14,7 +14,8 @@ void MenuRoot::ClearParent(Layer layer) {
 }
 
 void MenuRoot::ClearScreens() {
-    for (const Layer layer : {Layer::BG, Layer::Menu0, Layer::Menu1, Layer::Menu2, Layer::MapObjects}) ClearParent(layer);
+    for (const Layer layer : {Layer::BG, Layer::Menu0, Layer::Menu1, Layer::Menu2, Layer::MapObjects})
+        ClearParent(layer);
 }
 
 Node* MenuRoot::CreateSugorokuRoot() {

@@ -13,7 +13,8 @@
 namespace Ombrisel2 {
 
 void RegisterShellComponents() {
-    REGISTER_COMPONENTS(MenuRoot, MainMenuJob, NaviJob, NaviText, TopMenuJob, TutorialCursor, TutorialPointer);
+    REGISTER_COMPONENTS(MenuRoot, MainMenuJob, NaviJob, NaviText, TopMenuJob, TutorialCursor,
+                        TutorialPointer);
     REGISTER_COMPONENTS(Carousel, FigurePicture, MenuAnimations);
 }
 

@@ -29,9 +29,10 @@ int main(int argc, char** argv) {
     });
     std::filesystem::path folder;
     std::string only;
-    CLI::App* gallery = app.add_subcommand("gallery", "Take a picture of every screen and pop-up")->callback([&] {
-        mode = [&](Pilot& pilot) { return Json{{"shots", Gallery::Tour(pilot, folder, only)}}; };
-    });
+    CLI::App* gallery =
+        app.add_subcommand("gallery", "Take a picture of every screen and pop-up")->callback([&] {
+            mode = [&](Pilot& pilot) { return Json{{"shots", Gallery::Tour(pilot, folder, only)}}; };
+        });
     gallery->add_option("DIR", folder)->required();
     gallery->add_option("--only", only, "Only the wings whose names contain this");
     CLI11_PARSE(app, argc, argv);

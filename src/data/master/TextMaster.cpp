@@ -2,6 +2,7 @@
 
 #include "data/global/GlobalData.h"
 #include "engine/base/Strings.h"
+#include "engine/ui/Label.h"
 
 namespace Ombrisel2 {
 namespace {

@@ -34,8 +34,8 @@ bool IsLoaded() {
 }  // namespace
 
 void TitleJob::Bind(Binder& binder) {
-    BIND_FIELDS(binder, ready, tapScreen, startButton, changeLanguageButton2, worldMapButton, privacyPolicyButton,
-                dataTransfar, loadingRoot, eventLogo, progress, count, verLabel);
+    BIND_FIELDS(binder, ready, tapScreen, startButton, changeLanguageButton2, worldMapButton,
+                privacyPolicyButton, dataTransfar, loadingRoot, eventLogo, progress, count, verLabel);
 }
 
 Routine TitleJob::Start() {
@@ -44,7 +44,8 @@ Routine TitleJob::Start() {
     BGMPlayer::PlayResource("OMB2_Title-1TD_Loop");
     eventLogo->SetActive(!Settings().Release && Settings().ForQelvara);
     co_yield ShowBundleProgress();
-    const bool asksConsent = Settings().Release && !Settings().qoVer && Preferences::GetInt(termsPreference).value_or(0) == 0;
+    const bool asksConsent =
+        Settings().Release && !Settings().qoVer && Preferences::GetInt(termsPreference).value_or(0) == 0;
     if (asksConsent) co_yield TermsOfService();
     co_yield WaitUntil(IsLoaded);
     if (!SaveData::Load()) GlobalData::Get().InitializeDefault();
@@ -74,7 +75,8 @@ Routine TitleJob::TermsOfService() {
         CreatePrefab::CreateObject("TermsOfServiceWindow", node());
         co_yield TermsOfServiceJob::WaitClosed();
         if (TermsOfServiceJob::agreementType == TermsOfServiceJob::AgreementType::Agree) break;
-        co_yield SystemMessageJob::TitleShowMessage(node(), TextMaster::GetText(mustAgreeText), ButtonType::Ok);
+        co_yield SystemMessageJob::TitleShowMessage(node(), TextMaster::GetText(mustAgreeText),
+                                                    ButtonType::Ok);
     }
     Preferences::SetInt(termsPreference, 1);
 }
@@ -120,7 +122,8 @@ Routine TitleJob::LanguageSetting() {
 
 Routine TitleJob::MsgWin() {
     wait = true;
-    co_yield SystemMessageJob::TitleShowMessage(node(), TextMaster::GetText(returnToMapText), ButtonType::YesNo);
+    co_yield SystemMessageJob::TitleShowMessage(node(), TextMaster::GetText(returnToMapText),
+                                                ButtonType::YesNo);
     if (SystemMessageJob::isYes) {
         Log::Info("マップに戻す処理");
         LiveSave().sugorokuData.isPlay = false;

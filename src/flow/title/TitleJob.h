@@ -23,7 +23,8 @@ private:
 
     /// All that appears once the title takes taps.
     Handle<Node> ready;
-    Handle<Node> tapScreen, startButton, changeLanguageButton2, worldMapButton, privacyPolicyButton, dataTransfar;
+    Handle<Node> tapScreen, startButton, changeLanguageButton2, worldMapButton, privacyPolicyButton,
+        dataTransfar;
     Handle<Node> loadingRoot, eventLogo;
     Handle<Slider> progress;
     Handle<Label> count, verLabel;

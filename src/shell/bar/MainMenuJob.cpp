@@ -13,7 +13,8 @@ constexpr int questThatOpensTheExchange = 101;
 }  // namespace
 
 void MainMenuJob::Bind(Binder& binder) {
-    BIND_FIELDS(binder, edit, equip, items, exchangeCrystal, options, etc, achievement, extras, exchangeCrystalLock, bgCollider);
+    BIND_FIELDS(binder, edit, equip, items, exchangeCrystal, options, etc, achievement, extras,
+                exchangeCrystalLock, bgCollider);
 }
 
 Routine MainMenuJob::Start() {

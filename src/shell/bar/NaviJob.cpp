@@ -81,9 +81,12 @@ void NaviJob::Awake() {
     Relay(autoButton, audoBattleButtonAction);
     Relay(diskCheckButton, diskCheckButtonAction);
     if (backButton) {
-        SetClick(backButton, [this] {
-            if (const auto action = backAction.GetLastAction()) action();
-        }, Key::Escape);
+        SetClick(
+            backButton,
+            [this] {
+                if (const auto action = backAction.GetLastAction()) action();
+            },
+            Key::Escape);
     }
     if (menuButton) {
         SetClick(menuButton, [this] {
@@ -102,7 +105,8 @@ void NaviText::Bind(Binder& binder) {
 }
 
 void NaviText::ShowIf(DispType when) const {
-    if (dispType == when && NaviJob::instance()) NaviJob::instance()->SetNaviText(TextMaster::GetText(textId));
+    if (dispType == when && NaviJob::instance())
+        NaviJob::instance()->SetNaviText(TextMaster::GetText(textId));
 }
 
 }  // namespace Ombrisel2

@@ -17,7 +17,8 @@ void TopMenuJob::SetCharacterActive(bool active) {
 }
 
 void TopMenuJob::Bind(Binder& binder) {
-    BIND_FIELDS(binder, gold, crystal, questParent, characterGrid, questMember, questCharacterPic, questHpBar);
+    BIND_FIELDS(binder, gold, crystal, questParent, characterGrid, questMember, questCharacterPic,
+                questHpBar);
 }
 
 void TopMenuJob::Update() {
@@ -28,7 +29,8 @@ void TopMenuJob::Update() {
     size_t place = 0;
     for (const CharacterData* member : LiveSave().sugorokuData.GetCharacterData()) {
         questHpBar[place]->SetValue(member->HPRate(0));
-        questCharacterPic[place++]->SetImage(member->GetCharacterMaster()->spriteName + (member->IsDead() ? "_2_Dead" : "_2"));
+        questCharacterPic[place++]->SetImage(member->GetCharacterMaster()->spriteName +
+                                             (member->IsDead() ? "_2_Dead" : "_2"));
     }
 }
 

@@ -38,7 +38,8 @@ bool TutorialCursor::DispCursor(Type type, int step) {
     if (step >= tutorial.steps) return false;
 
     CloseCursor(type);
-    self->tutorialObj = CreatePrefab::CreateMenu(fmt::format("TutorialCursor{:02}", tutorial.firstTemplate + step));
+    self->tutorialObj =
+        CreatePrefab::CreateMenu(fmt::format("TutorialCursor{:02}", tutorial.firstTemplate + step));
     Log::Info("Tuto = {} : {}", tutorial.name, tutorial.firstTemplate + step);
     ++self->nextStep;
     return true;
@@ -64,7 +65,8 @@ void TutorialPointer::Update() {
     }
     const Vec2 place = control ? control->WorldPosition() : Vec2(0);
     const Collider* onTop = control ? Collider::Pick(place) : nullptr;
-    const bool reachable = onTop && std::ranges::count(control->GetComponentsInChildren<Collider>(), onTop) > 0;
+    const bool reachable =
+        onTop && std::ranges::count(control->GetComponentsInChildren<Collider>(), onTop) > 0;
     pointer->SetActive(reachable);
     if (!reachable) return;
 

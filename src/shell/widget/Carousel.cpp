@@ -39,7 +39,8 @@ void Carousel::Bind(Binder& binder) {
 }
 
 void Carousel::Update() {
-    const int middle = Clamp(static_cast<int>((scrollView->Offset() + content->cellWidth / 2) / content->cellWidth));
+    const int middle =
+        Clamp(static_cast<int>((scrollView->Offset() + content->cellWidth / 2) / content->cellWidth));
     if (std::exchange(focus, middle) == middle) return;
     SEPlayer::Play("Tick");
     if (const auto tell = onFocus) tell(focus);

@@ -8,8 +8,8 @@
 
 namespace Ombrisel2 {
 
-/// A strip of equal cells that drags, flings, snaps and takes the wheel; the cell in its middle has the focus,
-/// and a tap on another brings that there. Its descendant "cell" is the pattern of the cells.
+/// A strip of equal cells that drags, flings, snaps and takes the wheel; the cell in its middle has the
+/// focus, and a tap on another brings that there. Its descendant "cell" is the pattern of the cells.
 class Carousel : public Component {
 public:
     /// Told when the player has moved another cell into the middle.

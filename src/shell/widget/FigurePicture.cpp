@@ -9,16 +9,17 @@ namespace {
 
 constexpr std::array foundationName{"GrayPanel1", "BlackPanel1", "BlackPanel2", "WhitePanel1", "WhitePanel2"};
 
-constexpr EnumArray<FigureElement, uint32_t> attrColor{{0x000000, 0xE10003, 0x2883F8, 0xF0D0E5, 0xB26999, 0xB1DD4B,
-                                                        0xF2EF1D, 0xE5B018, 0x52EBD5, 0xD752EB}};
+constexpr EnumArray<FigureElement, uint32_t> attrColor{
+    {0x000000, 0xE10003, 0x2883F8, 0xF0D0E5, 0xB26999, 0xB1DD4B, 0xF2EF1D, 0xE5B018, 0x52EBD5, 0xD752EB}};
 constexpr EnumArray<FigureElement, std::string_view> ballAttrColor{
-    {"", "Ball_PhysicalAttack", "Ball_MagicalAttack", "Ball_HolyAttack", "Ball_DarkAttack", "Ball_Heal", "Ball_Mana",
-     "Ball_Steal", "Ball_LifeFall", "Ball_ManaFall"}};
+    {"", "Ball_PhysicalAttack", "Ball_MagicalAttack", "Ball_HolyAttack", "Ball_DarkAttack", "Ball_Heal",
+     "Ball_Mana", "Ball_Steal", "Ball_LifeFall", "Ball_ManaFall"}};
 
 }  // namespace
 
 void DispFoundation(SpriteAnim& figure, Foundation foundation) {
-    for (int i = 0; i < std::ssize(foundationName); ++i) figure.Hide(foundationName[i], i != ToInt(foundation));
+    for (int i = 0; i < std::ssize(foundationName); ++i)
+        figure.Hide(foundationName[i], i != ToInt(foundation));
 }
 
 void FigurePicture::Show(int figureId, int equipId) {

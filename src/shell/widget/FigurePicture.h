@@ -11,7 +11,8 @@ namespace Ombrisel2 {
 /// The folder of the animated pictures that the tables name.
 inline const std::string spriteAnimFolder = "SpriteAnimFiles/Prefab/";
 
-/// The disc under a figure: black for the enemy, white for the player, and the second of each for a character.
+/// The disc under a figure: black for the enemy, white for the player, and the second of each for a
+/// character.
 enum class Foundation { Gray, Black, BlackCharacter, White, WhiteCharacter };
 
 /// Shows that foundation of an animated figure, and hides the other four.
@@ -20,7 +21,8 @@ void DispFoundation(SpriteAnim& figure, Foundation foundation);
 /// A living figure on its disc, with the disc's centre on the node. It serves every screen and both boards.
 class FigurePicture : public Component {
 public:
-    /// Shows a figure of the player's at rest, holding that equipment; an unknown one is logged and not shown.
+    /// Shows a figure of the player's at rest, holding that equipment; an unknown one is logged and not
+    /// shown.
     void Show(int figureId, int equipId = 0);
     void Clear();
     void SetFoundation(Foundation foundation);

@@ -22,9 +22,16 @@ void MenuAnimations::PlaySE() {
 }
 
 void MenuAnimations::Bind(Binder& binder) {
-    READ_FIELDS(binder, topInitialPosY, centerInitialPosY, bottomInitialPosY, leftInitialPosX, rightInitialPosX, bgAlpha, animTime);
-    for (const auto [part, name] : {std::pair(&top, "top"), {&center, "center"}, {&bottom, "bottom"}, {&left, "left"},
-                                    {&right, "right"}, {&bottomSlide, "bottomSlide"}, {&popUp, "popUp"}, {&bg, "bg"},
+    READ_FIELDS(binder, topInitialPosY, centerInitialPosY, bottomInitialPosY, leftInitialPosX,
+                rightInitialPosX, bgAlpha, animTime);
+    for (const auto [part, name] : {std::pair(&top, "top"),
+                                    {&center, "center"},
+                                    {&bottom, "bottom"},
+                                    {&left, "left"},
+                                    {&right, "right"},
+                                    {&bottomSlide, "bottomSlide"},
+                                    {&popUp, "popUp"},
+                                    {&bg, "bg"},
                                     {&slideMenuContent, "slideMenuContent"}}) {
         binder.BindOptional(*part, name);
     }
