@@ -14,6 +14,8 @@ public:
     void StartFade(bool isOut, float time = 0);
     /// Jumps to the end of that fade, which the next frame reports.
     void FixFade(bool isOut);
+    /// The usual length, in seconds.
+    float FadeTime() const { return fadeTime; }
     bool isEnd() const { return ended; }
     /// Zooms into the board as a battle begins.
     void StartCameraScale();

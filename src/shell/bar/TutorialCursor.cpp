@@ -53,6 +53,11 @@ bool TutorialCursor::CloseCursor(Type type) {
     return true;
 }
 
+bool TutorialCursor::IsPointing() {
+    const Node* cursor = instance() ? instance()->tutorialObj.get() : nullptr;
+    return cursor && cursor->Find("pointer")->IsActive();
+}
+
 void TutorialPointer::Bind(Binder& binder) {
     READ_FIELDS(binder, target, gap);
     BIND_FIELDS(binder, pointer, hand, bubble);

@@ -19,6 +19,8 @@ public:
     static bool DispCursor(Type type, int step);
     /// Removes the running tutorial's pointer, and tells whether there was one.
     static bool CloseCursor(Type type);
+    /// Whether a pointer can be seen now.
+    static bool IsPointing();
 
 private:
     Type currentTutorial = Type::Max;

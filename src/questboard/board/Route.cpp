@@ -1,0 +1,51 @@
+#include "questboard/board/Route.h"
+
+#include "questboard/board/SugorokuMap.h"
+#include "questboard/board/SugorokuSystem.h"
+
+namespace Ombrisel2::Route {
+
+using enum SugorokuData::Direction;
+
+bool IsOffered(QuestMaster::Direction heading, Direction direction) {
+    const MapCell step = SugorokuSystem::Neighbour({}, direction);
+    switch (heading) {
+        case QuestMaster::Direction::Up: return step.y < 0;
+        case QuestMaster::Direction::Down: return step.y > 0;
+        case QuestMaster::Direction::Left: return step.x < 0;
+        case QuestMaster::Direction::Right: return step.x > 0;
+    }
+    return false;
+}
+
+Direction OfSwipe(QuestMaster::Direction heading, Flick::DirDigit swipe) {
+    const auto either = [heading](Direction one, Direction other) {
+        if (IsOffered(heading, one)) return one;
+        return IsOffered(heading, other) ? other : None;
+    };
+    switch (swipe) {
+        case Flick::DirDigit::RightUp:
+        case Flick::DirDigit::LeftDown: return either(TopRight, BottomLeft);
+        case Flick::DirDigit::LeftUp:
+        case Flick::DirDigit::RightDown: return either(TopLeft, BottomRight);
+        default: return None;
+    }
+}
+
+bool CanEnter(const SugorokuPanelMaster* panel, CharacterMaster::AbilityType leaderAbility) {
+    if (!panel) return false;
+    if (panel->effect != PanelEffect::NoMove) return true;
+    // Rough ground is numbered from 1, in the order of the abilities that cross it.
+    const int crossed = ToInt(leaderAbility) - ToInt(CharacterMaster::AbilityType::MoveForest) + 1;
+    return panel->effectParam > 0 && panel->effectParam == crossed;
+}
+
+std::optional<int> SealClearsLeft(const SugorokuMap& map, MapCell cell) {
+    const SugorokuMaster* row = map.GetSugorokuMaster(cell.x, cell.y);
+    if (!row || row->openCondition <= 0 || map.GetPanelMaster(cell.x, cell.y)->effect != PanelEffect::Seal) {
+        return std::nullopt;
+    }
+    return std::max(row->openCondition - QuestDataList::GetCurrentData().clearCount, 0);
+}
+
+}  // namespace Ombrisel2::Route
