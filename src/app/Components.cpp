@@ -4,6 +4,7 @@
 #include "data/global/Global.h"
 #include "engine/layout/Templates.h"
 #include "flow/FlowComponents.h"
+#include "menus/MenusComponents.h"
 #include "shell/ShellComponents.h"
 
 namespace Ombrisel2 {
@@ -11,6 +12,7 @@ namespace Ombrisel2 {
 void RegisterComponents() {
     RegisterCoreComponents();
     RegisterShellComponents();
+    RegisterMenusComponents();
     RegisterFlowComponents();
     REGISTER_COMPONENTS(Global);
 }

@@ -1,0 +1,9 @@
+#pragma once
+
+
+namespace Ombrisel2 {
+
+/// Lets templates use this room's components.
+void RegisterMenusComponents();
+
+}  // namespace Ombrisel2
