@@ -172,10 +172,10 @@ TEST_F(TroopFlowTest, ASlotsCapIsBoughtAStepAtATimeAndKeepsRarerPiecesOut) {
     int armourId = 0;
     Staging::OpenEmptyMenu(pilot, [&](SaveData& save) {
         const int category = Masters().figureMaster.Get(footman).equipCategory[slot];
-        armourId = Masters().equipMaster.Find([&](const EquipMaster& piece) { return piece.categoryID == category && piece.rarity == 2; })->ID;
+        armourId = Masters().equipMaster.Find([&](const EquipMaster& piece) { return piece.categoryID == category && piece.rarity == 5; })->ID;
         save.equipDataList.AddEquip(armourId);
         save.unlockFigureData.Insert(footman, 2);
-        save.playerData.SetGold(1499);
+        save.playerData.SetGold(500 + 999);
     });
     const auto cap = [] { return LiveSave().unlockFigureData.GetUnlockFigureLevelData(footman)->GetEquipRarity(slot); };
     PlayerData& player = LiveSave().playerData;
@@ -189,9 +189,12 @@ TEST_F(TroopFlowTest, ASlotsCapIsBoughtAStepAtATimeAndKeepsRarerPiecesOut) {
     EXPECT_EQ(cap(), 1);
     EXPECT_EQ(player.Gold(), 999);
 
-    player.AddGold(1);
-    Tap({"okButton", "getButton", "yesButton", "okButton", "equipButton", "backAllButton"});
-    EXPECT_EQ(cap(), 2);
+    player.SetGold(1000 + 1500 + 2000 + 2500);
+    Tap({"okButton"});
+    for (int step = 2; step <= 5; ++step) Tap({"getButton", "yesButton", "okButton"});
+    EXPECT_FALSE(Offers("getButton"));
+    Tap({"equipButton", "backAllButton"});
+    EXPECT_EQ(cap(), 5);
     EXPECT_EQ(player.Gold(), 0);
     EXPECT_EQ(Wren().troopData.Find(footman)->equipId, armourId);
 }

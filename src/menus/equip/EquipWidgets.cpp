@@ -1,6 +1,7 @@
 #include "menus/equip/EquipWidgets.h"
 
 #include "data/global/GlobalData.h"
+#include "engine/input/Collider.h"
 #include "engine/layout/Binder.h"
 
 namespace Ombrisel2 {
@@ -38,6 +39,7 @@ void FigureDetailEquipCategoryJob::Bind(Binder& binder) {
 void FigureDetailEquipCategoryJob::SetUnlocked(bool isUnlocked) {
     if (unlocked) unlocked->SetActive(isUnlocked);
     if (locked) locked->SetActive(!isUnlocked);
+    if (auto* collider = node()->GetComponent<Collider>()) collider->SetEnabled(isUnlocked);
 }
 
 void EquipBox::Show(const EquipData* piece) {

@@ -52,7 +52,7 @@ void CharacterSelectJob::SetClose() {
 
 void CharacterSelectJob::Bind(Binder& binder) {
     READ_FIELDS(binder, enableUseButtonColor, disableUseButtonColor);
-    BIND_FIELDS(binder, carousel, troopBox, nextExp, nextExpBar, sortText, sortButton, figureList, figureDetail);
+    BIND_FIELDS(binder, carousel, troopBox, nextExp, nextExpBar, sortLabel, sortButton, figureList, figureDetail);
     BIND_FIELDS(binder, forEdit, editButton, troopChangeButtonLeft, troopChangeButtonRight, troopNumberText, troopNameInput);
     BIND_FIELDS(binder, forItemTarget, useButton, itemPic, itemName, itemAmount, itemDescription);
     BIND_FIELDS(binder, forQuest, selectButton, removeButton, questButton, restrictedText, leaderCharaPic, leaderAbility);
@@ -103,7 +103,7 @@ void CharacterSelectJob::SetItemInfo() {
 
 void CharacterSelectJob::Sort(SortType type) {
     sortType = type;
-    sortText->SetText(TextMaster::GetText(sortTexts + ToInt(type)));
+    sortLabel->SetText(TextMaster::GetText(sortTexts + ToInt(type)));
     characterSelectList = PartyRules::Sorted(characterSelectBaseList, type, selectTroopIndex);
     carousel->Fill(std::ssize(characterSelectList), [this](Node* cell, int index) {
         cell->GetComponent<CharacterSelectFaceJob>()->Initialize(CharacterOf(characterSelectList[index]));

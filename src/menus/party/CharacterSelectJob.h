@@ -66,7 +66,7 @@ private:
 
     Handle<Carousel> carousel;
     Handle<TroopBox> troopBox;
-    Handle<Label> nextExp, sortText;
+    Handle<Label> nextExp, sortLabel;
     Handle<Slider> nextExpBar;
     Handle<Node> sortButton, figureDetail;
     Handle<ScrollView> figureList;

@@ -44,13 +44,12 @@ void FigureStatsBox::Compare(const TroopFigureData& figure, int level, int equip
         if (element == FigureElement::None) continue;
         figureAttributeIcon[slot]->SetImage(ElementSprite(element));
         figureAttributeName[slot]->SetText(TextMaster::GetText(elementNameTexts + ToInt(element)));
-        if (tintNames) figureAttributeName[slot]->color = ElementColor(element);
+        figureAttributePlate[slot]->color = ElementColor(element);
     }
 }
 
 void FigureStatsBox::Bind(Binder& binder) {
-    READ_FIELDS(binder, tintNames);
-    BIND_FIELDS(binder, figureAttributeIcon, figureAttributeName, figureParam);
+    BIND_FIELDS(binder, figureAttributeIcon, figureAttributePlate, figureAttributeName, figureParam);
 }
 
 }  // namespace Ombrisel2

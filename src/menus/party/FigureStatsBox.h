@@ -31,11 +31,9 @@ public:
     void Bind(Binder& binder) override;
 
 private:
-    std::array<Handle<Sprite>, Define::maxFigureAttr> figureAttributeIcon;
+    std::array<Handle<Sprite>, Define::maxFigureAttr> figureAttributeIcon, figureAttributePlate;
     std::array<Handle<Label>, Define::maxFigureAttr> figureAttributeName;
     std::array<Handle<StatValue>, ToInt(FigureStat::Max)> figureParam;
-    /// Whether each element's name is written in its colour.
-    bool tintNames = false;
 };
 
 }  // namespace Ombrisel2

@@ -23,7 +23,7 @@ void PrepareTroop(SaveData& save) {
     TroopData& troop = save.characterDataList.GetCharacterData(1)->troopData;
     for (int figureId = 1; figureId <= kinds; ++figureId) {
         TroopFigureData& figure = troop.FindTroopFigureData(figureId);
-        figure.AddFigureCount(1, 1);
+        if (figure.FigureCountAll() == 0) figure.AddFigureCount(1, 1);
         for (const EquipData& piece : save.equipDataList.equipDataList) {
             if (piece.GetEquipMaster()->categoryID != figure.GetFigureMaster()->equipCategory[0]) continue;
             figure.equipId = piece.EquipId();
