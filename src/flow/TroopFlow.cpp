@@ -50,7 +50,9 @@ std::optional<Refusal> FindRefusal(const CharacterData& chara, const TroopData& 
 class TroopEdit {
 public:
     TroopEdit(SelectType selectType, int characterId, int troopIndex)
-        : selectType(selectType), forOneCharacter(characterId != anyCharacter), currentTroopIndex(troopIndex) {
+        : selectType(selectType),
+          forOneCharacter(characterId != anyCharacter),
+          currentTroopIndex(troopIndex) {
         if (forOneCharacter) BeginEdit(characterId);
     }
 
@@ -91,7 +93,8 @@ private:
     Routine EditTroop() {
         for (const auto tutorial : tutorials) TutorialCursor::DispCursor(tutorial, editorTutorialStep);
         CreatePrefab::CreateMenu("TroopEdit");
-        TroopEditJob::instance()->Initialize(*editCharaData, editTroopData, std::exchange(initEdit, false), currentTroopIndex);
+        TroopEditJob::instance()->Initialize(*editCharaData, editTroopData, std::exchange(initEdit, false),
+                                             currentTroopIndex);
         co_yield WaitClosedOrBackAll<TroopEditJob>();
         if (flow == Step::End) co_return;
 
@@ -111,7 +114,8 @@ private:
         TutorialCursor::DispCursor(TutorialCursor::Type::Equip, detailTutorialStep);
         CreatePrefab::CreateMenu("FigureDetail");
         TroopFigureData* entry = &editTroopData->FindTroopFigureData(TroopEditJob::dispFigureId);
-        FigureDetailJob::instance()->Initialize(*editCharaData->GetCharacterMaster(), {editTroopData, entry}, TroopEditJob::dispFigureLevel);
+        FigureDetailJob::instance()->Initialize(*editCharaData->GetCharacterMaster(), {editTroopData, entry},
+                                                TroopEditJob::dispFigureLevel);
         flow = Step::Editor;
         co_yield WaitClosedOrBackAll<FigureDetailJob>();
     }
@@ -180,7 +184,8 @@ Routine ValidateTroop(CharacterData* chara, TroopData troop, SelectType selectTy
                       std::function<void(ValidationResult)> result, int troopIndex) {
     if (const std::optional<Refusal> refusal = FindRefusal(*chara, troop)) {
         result(refusal->result);
-        co_yield SystemMessageJob::ShowMessage(TextMaster::GetText(refusal->textId), SystemMessageJob::ButtonType::Ok);
+        co_yield SystemMessageJob::ShowMessage(TextMaster::GetText(refusal->textId),
+                                               SystemMessageJob::ButtonType::Ok);
         co_return;
     }
     result(ValidationResult::Success);
@@ -189,7 +194,8 @@ Routine ValidateTroop(CharacterData* chara, TroopData troop, SelectType selectTy
 }
 
 void SetTroopHP(SelectType selectType) {
-    CharacterData* character = LiveSave().characterDataList.GetCharacterData(CharacterSelectJob::selectCharacterId);
+    CharacterData* character =
+        LiveSave().characterDataList.GetCharacterData(CharacterSelectJob::selectCharacterId);
     if (!character) return;
     const int total = character->TotalHP();
     if (selectType == SelectType::RootEdit || (selectType == SelectType::Edit && character->hp > total)) {

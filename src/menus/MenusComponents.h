@@ -1,6 +1,5 @@
 #pragma once
 
-
 namespace Ombrisel2 {
 
 /// Lets templates use this room's components.

@@ -22,7 +22,9 @@ constexpr int copperSword = 41;
 class TroopFlowTest : public GameTest {
 protected:
     static CharacterData& Wren() { return *LiveSave().characterDataList.GetCharacterData(1); }
-    static int Units(int figureId, int troop = 0) { return Wren().GetTroop(troop)->FindTroopFigureData(figureId).FigureCountAll(); }
+    static int Units(int figureId, int troop = 0) {
+        return Wren().GetTroop(troop)->FindTroopFigureData(figureId).FigureCountAll();
+    }
     static bool Shows(int textId) { return Sight::Take().HasText(TextMaster::GetText(textId)); }
     static bool Offers(const std::string& control) { return Sight::Take().Find(control).has_value(); }
 
@@ -172,12 +174,19 @@ TEST_F(TroopFlowTest, ASlotsCapIsBoughtAStepAtATimeAndKeepsRarerPiecesOut) {
     int armourId = 0;
     Staging::OpenEmptyMenu(pilot, [&](SaveData& save) {
         const int category = Masters().figureMaster.Get(footman).equipCategory[slot];
-        armourId = Masters().equipMaster.Find([&](const EquipMaster& piece) { return piece.categoryID == category && piece.rarity == 5; })->ID;
+        armourId = Masters()
+                       .equipMaster
+                       .Find([&](const EquipMaster& piece) {
+                           return piece.categoryID == category && piece.rarity == 5;
+                       })
+                       ->ID;
         save.equipDataList.AddEquip(armourId);
         save.unlockFigureData.Insert(footman, 2);
         save.playerData.SetGold(500 + 999);
     });
-    const auto cap = [] { return LiveSave().unlockFigureData.GetUnlockFigureLevelData(footman)->GetEquipRarity(slot); };
+    const auto cap = [] {
+        return LiveSave().unlockFigureData.GetUnlockFigureLevelData(footman)->GetEquipRarity(slot);
+    };
     PlayerData& player = LiveSave().playerData;
     Begin();
     Tap({"editButton", "figureDetailButton", "equipSlot2", "noButton"});

@@ -66,14 +66,19 @@ TEST_P(TroopLayoutTest, EveryCharacterFigureAndPieceFits) {
     const Node* detail = CreatePrefab::CreateMenu("FigureDetail");
     const auto layOutDetail = [&](int figureId, int equipId) {
         const auto figure = std::make_shared<TroopFigureData>(figureId, equipId);
-        FigureDetailJob::instance()->Initialize(*veteran.GetCharacterMaster(), figure, Define::maxFigureLevel);
+        FigureDetailJob::instance()->Initialize(*veteran.GetCharacterMaster(), figure,
+                                                Define::maxFigureLevel);
         LayOut(detail);
     };
-    for (const int figureId : TroopRules::UsableFigures(*veteran.GetCharacterMaster())) layOutDetail(figureId, 0);
+    for (const int figureId : TroopRules::UsableFigures(*veteran.GetCharacterMaster()))
+        layOutDetail(figureId, 0);
     for (const EquipMaster& piece : Masters().equipMaster) layOutDetail(1, piece.ID);
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, TroopLayoutTest, testing::Values(SystemLanguage::Japanese,SystemLanguage::Other,SystemLanguage::ChineseSimplified,SystemLanguage::ChineseTraditional));
+INSTANTIATE_TEST_SUITE_P(Languages, TroopLayoutTest,
+                         testing::Values(SystemLanguage::Japanese, SystemLanguage::Other,
+                                         SystemLanguage::ChineseSimplified,
+                                         SystemLanguage::ChineseTraditional));
 
 }  // namespace
 

@@ -101,7 +101,8 @@ TEST_F(TroopRulesTest, EquipmentOrdersPassOverModifiersThatNoPieceHas) {
     Own(3, EquipMaster::HendouType::HP, 2);
     std::vector<int> orders;
     EquipSortType type = EquipSortType::Get;
-    for (int taps = 0; taps < 4; ++taps) orders.push_back(ToInt(type = EquipRules::NextSort(type, {1, 2, 3})));
+    for (int taps = 0; taps < 4; ++taps)
+        orders.push_back(ToInt(type = EquipRules::NextSort(type, {1, 2, 3})));
     EXPECT_THAT(orders, ElementsAre(1, 2, 18, 0));
     EXPECT_THAT(EquipRules::Sorted({1, 2, 3}, static_cast<EquipSortType>(2)), ElementsAre(3, 2, 1));
 }

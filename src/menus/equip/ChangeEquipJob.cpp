@@ -20,7 +20,8 @@ constexpr float reposSeconds = 0.1f;
 
 }  // namespace
 
-void ChangeEquipJob::Initialize(int wornEquipId, int category, int rarityCap, int figure, int slot, std::function<void(int)> compare) {
+void ChangeEquipJob::Initialize(int wornEquipId, int category, int rarityCap, int figure, int slot,
+                                std::function<void(int)> compare) {
     currentEquipId = wornEquipId;
     equipCategoryId = category;
     equipRarityVal = rarityCap;
@@ -45,7 +46,8 @@ void ChangeEquipJob::NextSort(bool initialize) {
         start = worn == equipList.end() ? 0 : static_cast<int>(worn - equipList.begin());
     }
     const auto fill = [this](Node* cell, int index) {
-        cell->GetComponentInChildren<ChangeEquipIconJob>()->Initialize(*LiveSave().equipDataList.GetEquip(equipList[index]));
+        cell->GetComponentInChildren<ChangeEquipIconJob>()->Initialize(
+            *LiveSave().equipDataList.GetEquip(equipList[index]));
     };
     carousel->Fill(std::ssize(equipList), fill, start);
     ResetSelect();
@@ -97,7 +99,8 @@ void ChangeEquipJob::SetGetButton() {
     const bool canRise = equipRarityVal < Define::maxFigureEquipMaxRarity;
     getButton->node()->SetActive(canRise);
     if (!canRise) return;
-    getButton->Initialize(equipCategoryId, equipRarityVal + 1, equipRarityVal, EquipMaster::IsCategoryNew(equipCategoryId));
+    getButton->Initialize(equipCategoryId, equipRarityVal + 1, equipRarityVal,
+                          EquipMaster::IsCategoryNew(equipCategoryId));
 }
 
 void ChangeEquipJob::Equip() {
@@ -110,13 +113,15 @@ void ChangeEquipJob::Equip() {
 
 /// The guard is held meanwhile, so that the key that dismisses the message does not also close the screen.
 Routine ChangeEquipJob::RefuseRarity() {
-    co_yield SystemMessageJob::ShowMessage(TextMaster::GetText(tooRareText), SystemMessageJob::ButtonType::Ok);
+    co_yield SystemMessageJob::ShowMessage(TextMaster::GetText(tooRareText),
+                                           SystemMessageJob::ButtonType::Ok);
     haveOwner = false;
 }
 
 Routine ChangeEquipJob::BuyRarity() {
     co_yield GameFlow::BuyFigureEquipCategory(figureId, categoryIdx);
-    equipRarityVal = LiveSave().unlockFigureData.GetUnlockFigureLevelData(figureId)->GetEquipRarity(categoryIdx);
+    equipRarityVal =
+        LiveSave().unlockFigureData.GetUnlockFigureLevelData(figureId)->GetEquipRarity(categoryIdx);
     SetGetButton();
     haveOwner = false;
 }

@@ -22,7 +22,8 @@ public:
     static inline RunStatic<bool> equipRemove;
 
     /// The player must own a piece of the category. `compare` is told of each piece that comes into focus.
-    void Initialize(int wornEquipId, int category, int rarityCap, int figure, int slot, std::function<void(int)> compare);
+    void Initialize(int wornEquipId, int category, int rarityCap, int figure, int slot,
+                    std::function<void(int)> compare);
     /// With `initialize`, the first order, with the worn piece in focus; otherwise the focus keeps its place.
     void NextSort(bool initialize);
     /// Shows the piece in focus.

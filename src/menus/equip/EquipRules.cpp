@@ -17,7 +17,8 @@ int SortKey(int equipId, EquipSortType type) {
 }
 
 bool CanSort(EquipSortType type, const std::vector<int>& equipIds) {
-    return type <= EquipSortType::Enhance || std::ranges::any_of(equipIds, [&](int id) { return SortKey(id, type) != 0; });
+    return type <= EquipSortType::Enhance ||
+           std::ranges::any_of(equipIds, [&](int id) { return SortKey(id, type) != 0; });
 }
 
 }  // namespace
@@ -44,7 +45,8 @@ std::vector<int> Sorted(std::vector<int> equipIds, EquipSortType type) {
 
 int CapPrice(int slot, int cap) {
     const int base = Define::figureEquipRarityPrice.at(cap);
-    const auto surcharge = static_cast<int>(Define::figureEquipRarityPriceRate / 100.0f * static_cast<float>(base));
+    const auto surcharge =
+        static_cast<int>(Define::figureEquipRarityPriceRate / 100.0f * static_cast<float>(base));
     return base + (slot - Define::maxEquipParamNum) * surcharge;
 }
 

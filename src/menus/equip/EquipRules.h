@@ -2,7 +2,6 @@
 
 #include <vector>
 
-
 namespace Ombrisel2 {
 
 /// From 2 on, an order is by the modifier `EquipMaster::HendouType` of one less.

@@ -50,7 +50,8 @@ void EquipBox::Show(const EquipData* piece) {
     equipName->SetText(master.GetNameText(piece->Enhance()));
     equipParam->SetText(piece->GetHendouString());
     const SpellMaster* spell = namesSpell ? master.GetSpellMaster() : nullptr;
-    equipSP->SetText(spell ? TextMaster::GetText(grantsSpellText, spell->GetName()) : piece->GetTokkouString());
+    equipSP->SetText(spell ? TextMaster::GetText(grantsSpellText, spell->GetName())
+                           : piece->GetTokkouString());
 }
 
 void EquipBox::Bind(Binder& binder) {
@@ -78,10 +79,12 @@ void EnhanceGoalRow::Show(const EquipData& piece, int goalIndex) {
     progress->SetText(fmt::format("{}/{}", piece.enhanceParam[goalIndex], goal.value));
     bar->SetValue(piece.GetEnhanceRate(goalIndex).value_or(0));
 
-    const BattleObjectMaster* object = goalIndex == objectGoalIndex ? &Masters().battleObjectMaster.Get(goal.ID) : nullptr;
+    const BattleObjectMaster* object =
+        goalIndex == objectGoalIndex ? &Masters().battleObjectMaster.Get(goal.ID) : nullptr;
     if (goalIcon) goalIcon->SetImage(object ? object->spriteName : "");
     if (!goalName) return;
-    goalName->SetText(object ? TextMaster::GetText(objectGoalText, object->GetName()) : TextMaster::GetText(goalTexts + goal.ID));
+    goalName->SetText(object ? TextMaster::GetText(objectGoalText, object->GetName())
+                             : TextMaster::GetText(goalTexts + goal.ID));
 }
 
 }  // namespace Ombrisel2

@@ -52,16 +52,20 @@ void CharacterSelectJob::SetClose() {
 
 void CharacterSelectJob::Bind(Binder& binder) {
     READ_FIELDS(binder, enableUseButtonColor, disableUseButtonColor);
-    BIND_FIELDS(binder, carousel, troopBox, nextExp, nextExpBar, sortLabel, sortButton, figureList, figureDetail);
-    BIND_FIELDS(binder, forEdit, editButton, troopChangeButtonLeft, troopChangeButtonRight, troopNumberText, troopNameInput);
+    BIND_FIELDS(binder, carousel, troopBox, nextExp, nextExpBar, sortLabel, sortButton, figureList,
+                figureDetail);
+    BIND_FIELDS(binder, forEdit, editButton, troopChangeButtonLeft, troopChangeButtonRight, troopNumberText,
+                troopNameInput);
     BIND_FIELDS(binder, forItemTarget, useButton, itemPic, itemName, itemAmount, itemDescription);
-    BIND_FIELDS(binder, forQuest, selectButton, removeButton, questButton, restrictedText, leaderCharaPic, leaderAbility);
+    BIND_FIELDS(binder, forQuest, selectButton, removeButton, questButton, restrictedText, leaderCharaPic,
+                leaderAbility);
 }
 
 Routine CharacterSelectJob::Start() {
     SetUpPurpose();
     const SugorokuData& run = LiveSave().sugorokuData;
-    const bool partyOnly = selectType == SelectType::Edit || (selectType == SelectType::ItemUse && run.isPlay);
+    const bool partyOnly =
+        selectType == SelectType::Edit || (selectType == SelectType::ItemUse && run.isPlay);
     characterSelectBaseList = PartyRules::BaseOrder(run, partyOnly);
     Sort(SortType::New);
 
@@ -133,7 +137,9 @@ void CharacterSelectJob::SetFigureDetail(const TroopData& troop) {
     Node* rows = figureList->Content();
     DestroyChildren(rows);
     for (const TroopFigureData& figure : PartyRules::FiguresInUse(troop)) {
-        InstantiateCopy(figureDetail, rows)->GetComponent<CharacterSelectFigureDetailJob>()->Initialize(figure);
+        InstantiateCopy(figureDetail, rows)
+            ->GetComponent<CharacterSelectFigureDetailJob>()
+            ->Initialize(figure);
     }
     rows->GetComponent<Grid>()->Reposition();
     figureList->JumpTo(0);

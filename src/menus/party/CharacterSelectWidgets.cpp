@@ -29,7 +29,8 @@ void CharacterSelectFigureDetailJob::Initialize(const TroopFigureData& figure) {
     const EquipData* equip = figure.GetEquipData();
     equipIcon->SetImage(equip ? equip->GetEquipMaster()->iconSprite : "");
     std::string special = equip ? equip->GetTokkouString() : "";
-    if (const SpellMaster* spell = figure.GetSpellMaster(); spell && special.empty()) special = spell->GetName();
+    if (const SpellMaster* spell = figure.GetSpellMaster(); spell && special.empty())
+        special = spell->GetName();
     spellDescription->SetText(std::move(special));
 }
 

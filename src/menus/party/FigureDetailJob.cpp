@@ -22,7 +22,8 @@ constexpr int closeMenuStep = 6;
 
 }  // namespace
 
-void FigureDetailJob::Initialize(const CharacterMaster& character, std::shared_ptr<TroopFigureData> figureData, int figureLv) {
+void FigureDetailJob::Initialize(const CharacterMaster& character,
+                                 std::shared_ptr<TroopFigureData> figureData, int figureLv) {
     characterMaster = &character;
     troopFigureData = std::move(figureData);
     currentFigureLevel = figureLv;
@@ -33,7 +34,8 @@ void FigureDetailJob::Initialize(const CharacterMaster& character, std::shared_p
 }
 
 void FigureDetailJob::Bind(Binder& binder) {
-    BIND_FIELDS(binder, figurePic, figureName, figureLevel, inTroopFigureTotalAmount, levelDownButton, levelUpButton);
+    BIND_FIELDS(binder, figurePic, figureName, figureLevel, inTroopFigureTotalAmount, levelDownButton,
+                levelUpButton);
     BIND_FIELDS(binder, figureStats, ability, spell, equip, noEquip, equipSlot, hint);
 }
 
@@ -46,7 +48,8 @@ Routine FigureDetailJob::Start() {
         });
     }
     // The key that dismisses the flow's refusal must not also leave this screen.
-    back.Set("Ombrisel2.Game.Menu.FigureDetailJob", [this] { return !PopupManager::instance()->IsPopup() && Leave(); });
+    back.Set("Ombrisel2.Game.Menu.FigureDetailJob",
+             [this] { return !PopupManager::instance()->IsPopup() && Leave(); });
     return {};
 }
 
@@ -60,7 +63,8 @@ void FigureDetailJob::FigureInfo() {
     figurePic->Show(figure.figureId, figure.equipId);
     figureName->SetText(master.GetName());
     figureLevel->SetText(std::to_string(currentFigureLevel));
-    inTroopFigureTotalAmount->SetText(OutOf(figure.FigureCount(currentFigureLevel), master.GetLimitCount(*characterMaster)));
+    inTroopFigureTotalAmount->SetText(
+        OutOf(figure.FigureCount(currentFigureLevel), master.GetLimitCount(*characterMaster)));
     figureStats->Show(figure, currentFigureLevel);
     for (int slot = 0; slot < Define::maxFigureAttr; ++slot) ability[slot]->Show(master.element[slot].ID);
     spell->Show(figure.GetSpellMaster(), currentFigureLevel);
@@ -79,7 +83,8 @@ void FigureDetailJob::ShowSlots() {
         if (category == 0) {
             equipSlot[slot]->Lock();
         } else {
-            equipSlot[slot]->Initialize(category, Unlocked().GetEquipRarity(slot), 0, EquipMaster::IsCategoryNew(category));
+            equipSlot[slot]->Initialize(category, Unlocked().GetEquipRarity(slot), 0,
+                                        EquipMaster::IsCategoryNew(category));
         }
     }
 }
@@ -88,7 +93,8 @@ void FigureDetailJob::ShowSlots() {
 Routine FigureDetailJob::UseSlot(int slot) {
     const int category = Unlocked().GetUnlockEquipCategory(slot);
     if (!LiveSave().equipDataList.HasEquipCategory(category, Define::maxFigureEquipMaxRarity)) {
-        co_yield SystemMessageJob::ShowMessage(TextMaster::GetText(nothingToEquipText), SystemMessageJob::ButtonType::Ok);
+        co_yield SystemMessageJob::ShowMessage(TextMaster::GetText(nothingToEquipText),
+                                               SystemMessageJob::ButtonType::Ok);
     } else if (Unlocked().GetEquipRarity(slot) == 0) {
         co_yield GameFlow::BuyFigureEquipCategory(troopFigureData->figureId, slot);
     } else {
@@ -103,8 +109,9 @@ Routine FigureDetailJob::SelectEquipWait(int category, int slot) {
     // The hint takes the navigation bar back when it is shown again.
     hint->SetActive(false);
     CreatePrefab::CreateMenu("ChangeEquip");
-    ChangeEquipJob::instance()->Initialize(troopFigureData->equipId, category, Unlocked().GetEquipRarity(slot),
-                                           troopFigureData->figureId, slot, [self = Handle<FigureDetailJob>(this)](int equipId) {
+    ChangeEquipJob::instance()->Initialize(troopFigureData->equipId, category,
+                                           Unlocked().GetEquipRarity(slot), troopFigureData->figureId, slot,
+                                           [self = Handle<FigureDetailJob>(this)](int equipId) {
                                                if (self) self->DispEquipCompare(equipId);
                                            });
     co_yield ChangeEquipJob::WaitClosed();

@@ -17,10 +17,13 @@ namespace Ombrisel2 {
 class FigureDetailJob : public GameBehaviour<FigureDetailJob> {
 public:
     /// The piece that the player chooses is written into `figureData`.
-    void Initialize(const CharacterMaster& character, std::shared_ptr<TroopFigureData> figureData, int figureLv);
+    void Initialize(const CharacterMaster& character, std::shared_ptr<TroopFigureData> figureData,
+                    int figureLv);
     void SetClose() { Leave(); }
     /// Shows what that piece would change.
-    void DispEquipCompare(int equipId) { figureStats->Compare(*troopFigureData, currentFigureLevel, equipId); }
+    void DispEquipCompare(int equipId) {
+        figureStats->Compare(*troopFigureData, currentFigureLevel, equipId);
+    }
 
     void Bind(Binder& binder) override;
     Routine Start() override;

@@ -7,7 +7,8 @@
 namespace Ombrisel2 {
 
 void AbilityRow::Show(FigureElement element) {
-    const AbilityMaster* ability = element == FigureElement::None ? nullptr : AbilityMaster::FindAbility(element);
+    const AbilityMaster* ability =
+        element == FigureElement::None ? nullptr : AbilityMaster::FindAbility(element);
     node()->SetActive(ability != nullptr);
     if (!ability) return;
     abilityIcon->SetImage(ElementSprite(element));
@@ -27,7 +28,8 @@ void SpellBox::Show(const SpellMaster* spell, int level) {
     figureSpellName->SetText(spell->GetName());
     figureSpellType->SetText(consumed.empty() ? "" : "i" + consumed);
     figureSpellMP->SetText(std::to_string(spell->GetUseMP(level)));
-    figureSpellSucessRate->SetText(fmt::format("{}%", static_cast<int>(spell->GetSuccessRate(level, nullptr, 0))));
+    figureSpellSucessRate->SetText(
+        fmt::format("{}%", static_cast<int>(spell->GetSuccessRate(level, nullptr, 0))));
     figureSpellDescription->SetText(spell->GetDescriptionText(level));
 }
 

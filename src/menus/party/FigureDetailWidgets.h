@@ -29,7 +29,8 @@ public:
 
 private:
     Handle<Node> spellDiscriptionParent, noSpell;
-    Handle<Label> figureSpellName, figureSpellMP, figureSpellType, figureSpellSucessRate, figureSpellDescription;
+    Handle<Label> figureSpellName, figureSpellMP, figureSpellType, figureSpellSucessRate,
+        figureSpellDescription;
 };
 
 }  // namespace Ombrisel2

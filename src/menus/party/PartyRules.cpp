@@ -32,7 +32,8 @@ bool IsCleared(const QuestMaster& quest, int questLevel) {
 std::vector<int> BaseOrder(const SugorokuData& run, bool partyOnly) {
     std::vector<int> ids;
     for (const CharacterData& character : LiveSave().characterDataList.characterData) {
-        if (!partyOnly || run.FindIndexCharacterInParty(character.characterId)) ids.push_back(character.characterId);
+        if (!partyOnly || run.FindIndexCharacterInParty(character.characterId))
+            ids.push_back(character.characterId);
     }
     std::ranges::sort(ids, {}, [&](int id) {
         const std::optional<int> place = run.isPlay ? run.FindIndexCharacterInParty(id) : std::nullopt;
@@ -71,7 +72,8 @@ std::vector<TroopFigureData> FiguresInUse(const TroopData& troop) {
     std::vector<TroopFigureData> figures(troop.troopData.begin(), troop.troopData.end());
     std::erase_if(figures, [](const TroopFigureData& entry) { return entry.FigureCountAll() == 0; });
     std::ranges::sort(figures, {}, [](const TroopFigureData& entry) {
-        return std::tuple(!entry.GetFigureMaster()->IsCharacterFigure(), -entry.FigureCountAll(), entry.figureId);
+        return std::tuple(!entry.GetFigureMaster()->IsCharacterFigure(), -entry.FigureCountAll(),
+                          entry.figureId);
     });
     return figures;
 }

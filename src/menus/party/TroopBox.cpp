@@ -31,7 +31,9 @@ void TroopBox::Show(const CharacterData& character, const TroopData& troop) {
     const std::vector<ElementCount> counts = troop.SortAttributeCount();
     for (size_t i = 0; i < attributes.size(); ++i) {
         attributes[i]->SetText(
-            i < counts.size() ? TextMaster::GetText(elementCountTexts + ToInt(counts[i].element), counts[i].units) : "");
+            i < counts.size()
+                ? TextMaster::GetText(elementCountTexts + ToInt(counts[i].element), counts[i].units)
+                : "");
     }
 }
 

@@ -32,7 +32,8 @@ int HighestLevel(int figureId) {
 
 }  // namespace
 
-void TroopEditJob::Initialize(const CharacterData& charaData, std::shared_ptr<TroopData> troop, bool init, int troopIndex) {
+void TroopEditJob::Initialize(const CharacterData& charaData, std::shared_ptr<TroopData> troop, bool init,
+                              int troopIndex) {
     editCharaData = charaData;
     editTroop = std::move(troop);
     sortTroopIndex = troopIndex;
@@ -84,11 +85,13 @@ std::string TroopEditJob::CountOf(const TroopFigureData& figure) const {
 
 /// Without a figure to centre, the carousel keeps its position.
 void TroopEditJob::ShowFigures(int centeredFigureId) {
-    sortFigureList = TroopRules::Sorted(sortBaseFigureList, sortType, *editCharaData.GetTroop(sortTroopIndex));
+    sortFigureList =
+        TroopRules::Sorted(sortBaseFigureList, sortType, *editCharaData.GetTroop(sortTroopIndex));
     sortLabel->SetText(TextMaster::GetText(sortTexts + ToInt(sortType)));
 
     const auto centered = std::ranges::find(sortFigureList, centeredFigureId);
-    const int start = centered == sortFigureList.end() ? carousel->Index() : static_cast<int>(centered - sortFigureList.begin());
+    const int start = centered == sortFigureList.end() ? carousel->Index()
+                                                       : static_cast<int>(centered - sortFigureList.begin());
     const auto fill = [this](Node* cell, int index) {
         const TroopFigureData& figure = editTroop->FindTroopFigureData(sortFigureList[index]);
         cell->GetComponent<TroopEditIconJob>()->Initialize(figure, CountOf(figure));

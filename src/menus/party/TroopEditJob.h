@@ -28,7 +28,8 @@ public:
 
     /// It changes `troop` in place, and sorts by the character's stored troop `troopIndex`. Unless `init`, it
     /// comes back to the order, figure and level at which it was left.
-    void Initialize(const CharacterData& charaData, std::shared_ptr<TroopData> troop, bool init, int troopIndex);
+    void Initialize(const CharacterData& charaData, std::shared_ptr<TroopData> troop, bool init,
+                    int troopIndex);
     void SetClose() { Leave(NextFlow::End); }
 
     void Bind(Binder& binder) override;

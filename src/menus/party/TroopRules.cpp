@@ -18,8 +18,8 @@ FigureElement ElementOf(FigureSortType type) {
 bool CanSort(FigureSortType type, const std::vector<int>& figureIds) {
     const FigureElement element = ElementOf(type);
     return element == FigureElement::None || std::ranges::any_of(figureIds, [&](int id) {
-        return Masters().figureMaster.Get(id).GetElementIdx(element).has_value();
-    });
+               return Masters().figureMaster.Get(id).GetElementIdx(element).has_value();
+           });
 }
 
 int SortKey(const TroopFigureData& figure, FigureSortType type) {
@@ -78,8 +78,15 @@ FigureStats StatsOf(const TroopFigureData& figure, int level) {
         const FigureMaster::Element element = figure.GetElement(slot, level);
         return element.ID == FigureElement::None ? 0 : element.value;
     };
-    return {strength(0), strength(1), strength(2), figure.GetFigureHP(level), figure.GetFigureMP(level),
-            figure.GetFigureMaster()->Cost(level), figure.GetFigureGuard(), figure.GetFigureHit(), figure.GetFigureCritical()};
+    return {strength(0),
+            strength(1),
+            strength(2),
+            figure.GetFigureHP(level),
+            figure.GetFigureMP(level),
+            figure.GetFigureMaster()->Cost(level),
+            figure.GetFigureGuard(),
+            figure.GetFigureHit(),
+            figure.GetFigureCritical()};
 }
 
 }  // namespace TroopRules

@@ -19,7 +19,8 @@ enum class FigureSortType {
 enum class FigureStat { Element0, Element1, Element2, HP, MP, Cost, Guard, Hit, Critical, Max };
 using FigureStats = std::array<int, ToInt(FigureStat::Max)>;
 
-/// The rules of the troop editor and the figure detail. Figures are named by id, and unlocked in the live save.
+/// The rules of the troop editor and the figure detail. Figures are named by id, and unlocked in the live
+/// save.
 namespace TroopRules {
 
 /// The unlocked figures, the newest first, less those of the other characters.
