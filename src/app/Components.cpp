@@ -5,6 +5,7 @@
 #include "engine/layout/Templates.h"
 #include "flow/FlowComponents.h"
 #include "menus/MenusComponents.h"
+#include "questboard/QuestBoardComponents.h"
 #include "shell/ShellComponents.h"
 
 namespace Ombrisel2 {
@@ -13,6 +14,7 @@ void RegisterComponents() {
     RegisterCoreComponents();
     RegisterShellComponents();
     RegisterMenusComponents();
+    RegisterQuestBoardComponents();
     RegisterFlowComponents();
     REGISTER_COMPONENTS(Global);
 }

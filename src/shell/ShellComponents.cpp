@@ -6,7 +6,9 @@
 #include "shell/bar/NaviJob.h"
 #include "shell/bar/TopMenuJob.h"
 #include "shell/bar/TutorialCursor.h"
+#include "shell/popup/PopUpRankUpJob.h"
 #include "shell/widget/Carousel.h"
+#include "shell/widget/CellGrid.h"
 #include "shell/widget/FigurePicture.h"
 #include "shell/widget/MenuAnimations.h"
 
@@ -15,7 +17,7 @@ namespace Ombrisel2 {
 void RegisterShellComponents() {
     REGISTER_COMPONENTS(MenuRoot, MainMenuJob, NaviJob, NaviText, TopMenuJob, TutorialCursor,
                         TutorialPointer);
-    REGISTER_COMPONENTS(Carousel, FigurePicture, MenuAnimations);
+    REGISTER_COMPONENTS(Carousel, CellGrid, PopUpRankUpJob, FigurePicture, MenuAnimations);
 }
 
 }  // namespace Ombrisel2

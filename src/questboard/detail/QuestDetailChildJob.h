@@ -22,6 +22,7 @@ private:
     int GetCheckPointCount(int level) const;
     void ShowClearReward(const QuestData& kept);
     void ShowCompleteReward(const QuestData& kept);
+    void ShowCompleteFigure(int figureId, const QuestData& kept);
     void ShowChests(const QuestData& kept);
 
     Handle<Sprite> questIcon;
@@ -29,7 +30,7 @@ private:
     Handle<QuestDetailChildFigureDetailJob> clearRewardFigure;
     Handle<QuestDetailChildItemDetailJob> clearRewardItem, chestCompleteRewardItem;
     Handle<QuestDetailChildIconJob> chestCompleteRewardEquip;
-    Handle<Node> noCompleteReward, noChests;
+    Handle<Node> chestCompleteRewardFigure, noCompleteReward, noChests, moreChests;
     Handle<ScrollView> chestScroll;
     Handle<CellGrid> rewardGrid;
 

@@ -49,6 +49,7 @@ private:
     int currentTroopInfoIndex = 0;
     Step step = Step::Choosing;
     bool fromCutScene = false;
+    std::optional<int> spentCardId;
 };
 
 }  // namespace Ombrisel2

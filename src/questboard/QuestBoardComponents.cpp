@@ -1,0 +1,23 @@
+#include "questboard/QuestBoardComponents.h"
+
+#include "engine/layout/Templates.h"
+#include "questboard/detail/QuestDetailJob.h"
+#include "questboard/info/QuestInfoWindowJob.h"
+#include "questboard/info/QuestMapJob.h"
+#include "questboard/info/SelectStartPointJob.h"
+#include "questboard/shop/BlacksmithMenuJob.h"
+#include "questboard/shop/CheckPointPanelJob.h"
+#include "questboard/shop/ShopMenuJob.h"
+#include "questboard/shop/ShopPanelJob.h"
+#include "questboard/versus/PopUpBattleResultJob.h"
+#include "questboard/versus/VsScreenJob.h"
+
+namespace Ombrisel2 {
+
+void RegisterQuestBoardComponents() {
+    REGISTER_COMPONENTS(ShopPanelJob, BlacksmithPanelJob, CheckPointPanelJob);
+    REGISTER_COMPONENTS(ShopMenuJob, ExchangeItemsJob, BlacksmithMenuJob);
+    REGISTER_COMPONENTS(PopUpBattleResultJob);
+}
+
+}  // namespace Ombrisel2

@@ -1,0 +1,118 @@
+#include "questboard/detail/QuestDetailChildJob.h"
+
+#include "data/global/GlobalData.h"
+#include "engine/layout/Binder.h"
+#include "questboard/ScreenTexts.h"
+#include "questboard/info/ChestProgress.h"
+#include "questboard/info/SelectStartPointJob.h"
+
+namespace Ombrisel2 {
+namespace {
+
+/// The item for clearing level 1 again, by `QuestMaster::QuestType`; those of the higher levels follow it.
+constexpr std::array repeatRewardIds{1901, 1801, 0, 2101};
+
+}  // namespace
+
+void QuestDetailChildJob::Initialize(int questId) {
+    questMaster = &Masters().questMaster.Get(questId);
+    questName->SetText(questMaster->GetName());
+    questIcon->SetImage(questMaster->iconName);
+}
+
+void QuestDetailChildJob::SetLevel(int level) {
+    currentLevel = level;
+    if (!isLoaded) return;
+
+    const QuestData& kept = LiveSave().questDataList.GetData(questMaster->ID, level);
+    questLevel->SetText(std::to_string(level));
+    enemyLevel->SetText(std::to_string(questMaster->enemyRank.at(level - 1)));
+    checkPoints->SetText(std::to_string(GetCheckPointCount(level)));
+    chestCompRate->SetText(PercentText(ChestProgress::Of(*questMaster, level).Percent()));
+    ShowClearReward(kept);
+    ShowCompleteReward(kept);
+    ShowChests(kept);
+}
+
+void QuestDetailChildJob::Bind(Binder& binder) {
+    BIND_FIELDS(binder, questIcon, questName, questLevel, enemyLevel, checkPoints, chestCompRate);
+    BIND_FIELDS(binder, clearRewardFigure, clearRewardItem, chestCompleteRewardItem,
+                chestCompleteRewardEquip);
+    BIND_FIELDS(binder, chestCompleteRewardFigure, noCompleteReward, noChests, moreChests, chestScroll,
+                rewardGrid);
+}
+
+Routine QuestDetailChildJob::Start() {
+    co_yield WaitUntil([this] { return questMaster != nullptr; });
+    co_yield Masters().questMapMasterList.LoadMaster(questMaster->sugorokuMapId);
+    co_yield Masters().sugorokuMasterList.LoadMaster(questMaster->sugorokuMapId);
+    isLoaded = true;
+    if (currentLevel) SetLevel(*currentLevel);
+}
+
+int QuestDetailChildJob::GetCheckPointCount(int level) const {
+    const QuestMapMaster& map = QuestMapMaster::OfBoard(questMaster->sugorokuMapId);
+    const auto& layout = Masters().sugorokuMasterList.Get(questMaster->sugorokuMapId);
+    const auto rowAt = [&](int x, int y) -> const SugorokuMaster* {
+        const QuestMapMaster::MapInfo& cell = map.GetMapData(x, y);
+        return cell.IsNone() ? nullptr : General::FindFromPanelID(layout, cell.StageData(level));
+    };
+    const auto panelAt = [&](int x, int y) -> const SugorokuPanelMaster* {
+        const SugorokuMaster* row = rowAt(x, y);
+        if (!row) return nullptr;
+        const auto draw = [&](int min, int max) {
+            return SugorokuData::RandomRange(QuestMapMaster::IndexOf(x, y), min, max);
+        };
+        return Masters().sugorokuPanelMaster.Find(row->GetPanelID(draw));
+    };
+    const auto points = SelectStartPointJob::GetCheckPoint(level, questMaster->ID, panelAt, rowAt);
+    return static_cast<int>(std::ranges::count(points, false, &SelectStartPointJob::MovePoint::isStart));
+}
+
+void QuestDetailChildJob::ShowClearReward(const QuestData& kept) {
+    const int repeatReward = kept.clearCount > 0 ? repeatRewardIds.at(ToInt(questMaster->questType)) : 0;
+    const RewardType type = repeatReward > 0 ? RewardType::Item : questMaster->rewardType;
+    const int id =
+        repeatReward > 0 ? repeatReward + kept.questLevel - 1 : questMaster->GetRewardId(kept.questLevel);
+
+    clearRewardItem->node()->SetActive(type == RewardType::Item);
+    clearRewardFigure->node()->SetActive(type == RewardType::Figure);
+    if (type == RewardType::Item) clearRewardItem->Initialize(id, false);
+    if (type == RewardType::Figure) clearRewardFigure->Initialize(id, kept.questLevel);
+}
+
+void QuestDetailChildJob::ShowCompleteReward(const QuestData& kept) {
+    const RewardType type = questMaster->completeRewardType;
+    const int id = questMaster->GetCompleteRewardId(kept.questLevel);
+
+    chestCompleteRewardItem->node()->SetActive(type == RewardType::Item);
+    chestCompleteRewardEquip->node()->SetActive(type == RewardType::Equip);
+    chestCompleteRewardFigure->SetActive(type == RewardType::Figure);
+    noCompleteReward->SetActive(type == RewardType::None);
+    if (type == RewardType::Figure) ShowCompleteFigure(id, kept);
+    if (type == RewardType::Item) chestCompleteRewardItem->Initialize(id, kept.IsGetItem(type, id));
+    if (type == RewardType::Equip) chestCompleteRewardEquip->Initialize(id, kept.IsGetItem(type, id));
+}
+
+void QuestDetailChildJob::ShowCompleteFigure(int figureId, const QuestData& kept) {
+    const FigureMaster& figure = Masters().figureMaster.Get(figureId);
+    const Node* row = chestCompleteRewardFigure;
+    row->GetComponentInChildren<FigurePicture>()->Show(figureId);
+    row->GetComponentInChildren<Label>()->SetText(
+        TextMaster::GetNameWithLevel(figure.nameId, kept.questLevel) + " " + figure.GetElementText(""));
+    row->Find("doneIcon")->SetActive(kept.IsGetItem(RewardType::Figure, figureId));
+}
+
+void QuestDetailChildJob::ShowChests(const QuestData& kept) {
+    const std::vector<int> ids = SugorokuMaster::GetTreasureList(kept.questId, kept.questLevel);
+    rewardGrid->Fill(static_cast<int>(ids.size()), [&](Node* cell, int index) {
+        cell->GetComponent<QuestDetailChildIconJob>()->Initialize(
+            ids[index], kept.IsGetItem(RewardType::Equip, ids[index]));
+    });
+    noChests->SetActive(ids.empty());
+    moreChests->SetActive(static_cast<float>(ids.size()) * rewardGrid->cellHeight >
+                          chestScroll->node()->size.y);
+    chestScroll->JumpTo(0);
+}
+
+}  // namespace Ombrisel2

@@ -1,0 +1,44 @@
+#include "shell/popup/PopUpRankUpJob.h"
+
+#include "core/input/ClickAction.h"
+#include "data/global/GlobalData.h"
+#include "engine/layout/Binder.h"
+
+namespace Ombrisel2 {
+namespace {
+
+constexpr int hpGainText = 993;
+constexpr int mpGainText = 994;
+constexpr int costGainText = 995;
+
+}  // namespace
+
+Routine PopUpRankUpJob::ShowPopup(RankUpResult gains) {
+    // Shared with the queue, which may outlive this routine.
+    const auto shown = std::make_shared<bool>();
+    PopupManager::instance()->Show(prefabKey, [gains, shown] {
+        if (instance()) instance()->Initialize(gains);
+        *shown = true;
+    });
+    while (!*shown || instance()) co_yield NextFrame;
+}
+
+void PopUpRankUpJob::Initialize(const RankUpResult& gains) {
+    charaPic->SetImage(Masters().characterMaster.Get(gains.characterId).spriteName);
+    rank->SetText(std::to_string(gains.rank));
+    hp->SetText(TextMaster::GetText(hpGainText, gains.addedHp));
+    mp->SetText(TextMaster::GetText(mpGainText, gains.addedMp));
+    cost->SetText(TextMaster::GetText(costGainText, gains.addedCost));
+}
+
+void PopUpRankUpJob::Bind(Binder& binder) {
+    BIND_FIELDS(binder, charaPic, rank, hp, mp, cost, okButton);
+}
+
+Routine PopUpRankUpJob::Start() {
+    SetClick(okButton, [this] { haveOwner = true; }, Key::Escape);
+    co_yield WaitUntil([this] { return haveOwner; });
+    co_yield Close();
+}
+
+}  // namespace Ombrisel2
