@@ -17,7 +17,10 @@ namespace Ombrisel2 {
 void RegisterQuestBoardComponents() {
     REGISTER_COMPONENTS(ShopPanelJob, BlacksmithPanelJob, CheckPointPanelJob);
     REGISTER_COMPONENTS(ShopMenuJob, ExchangeItemsJob, BlacksmithMenuJob);
-    REGISTER_COMPONENTS(PopUpBattleResultJob);
+    REGISTER_COMPONENTS(QuestInfoWindowJob, QuestMapJob, SelectStartPointJob);
+    REGISTER_COMPONENTS(VsScreenJob, VsSide, VsScreenTroopInfo, VsStage, PopUpBattleResultJob);
+    REGISTER_COMPONENTS(QuestDetailJob, QuestDetailButtonJob, QuestDetailChildJob, QuestDetailChildIconJob);
+    REGISTER_COMPONENTS(QuestDetailChildItemDetailJob, QuestDetailChildFigureDetailJob);
 }
 
 }  // namespace Ombrisel2
