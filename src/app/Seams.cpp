@@ -7,11 +7,19 @@
 #include "flow/GameFlowType.h"
 #include "flow/TroopFlow.h"
 #include "shell/FlowSeams.h"
+#include "shell/cutscene/SpriteAnimUserDataCallback.h"
+#include "shell/popup/PopUpRewardGetJob.h"
 
 namespace Ombrisel2 {
 
 void WireSeams() {
     ConnectCoreToData();
+    SpriteAnim::sharedUserData = SpriteAnimUserDataCallback::FunctionCallBackUserData;
+    dataSeams.showAchievementReward = [](const AchievementReward& reward) {
+        PopUpRewardGetJob::Show([reward](PopUpRewardGetJob& popup) {
+            popup.InitializeAchievement(*reward.master, reward.data, reward.isAlreadyMax);
+        });
+    };
     FilterOnOff::savedOption = [] { return LiveSave().optionData.filter; };
     dataSeams.isItemInUse = [] { return GameFlow::currentGameFlowType == GameFlow::GameFlowType::UseItem; };
     flowSeams.editTroop = [](int characterId, int troopIndex) {

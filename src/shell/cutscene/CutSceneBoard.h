@@ -1,0 +1,21 @@
+#pragma once
+
+#include <functional>
+
+#include "engine/routine/Routine.h"
+
+namespace Ombrisel2 {
+
+/// What a cut scene needs of the quest board, which fills it in while it is up and empties it afterwards.
+struct CutSceneBoard {
+    std::function<bool()> isPieceFlipped;
+    std::function<float()> pieceZ;
+    /// Ends the quest as lost.
+    std::function<Routine()> gameOver;
+
+    bool IsUp() const { return static_cast<bool>(gameOver); }
+};
+
+inline CutSceneBoard cutSceneBoard;
+
+}  // namespace Ombrisel2
