@@ -1,5 +1,6 @@
 #include "app/Components.h"
 
+#include "battle/BattleComponents.h"
 #include "core/CoreComponents.h"
 #include "data/global/Global.h"
 #include "engine/layout/Templates.h"
@@ -13,6 +14,7 @@ namespace Ombrisel2 {
 void RegisterComponents() {
     RegisterCoreComponents();
     RegisterShellComponents();
+    RegisterBattleComponents();
     RegisterMenusComponents();
     RegisterQuestBoardComponents();
     RegisterFlowComponents();

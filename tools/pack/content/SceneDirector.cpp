@@ -8,6 +8,8 @@ namespace {
 
 constexpr int wingsX = 120;
 constexpr int captionHeight = -200;
+/// Over the heads of the figures.
+constexpr int noteHeight = 130;
 constexpr float walkSeconds = 0.6f;
 constexpr float beatSeconds = 0.7f;
 
@@ -93,7 +95,7 @@ void SceneDirector::Say(const std::string& speaker, const std::string& clip, int
 }
 
 void SceneDirector::Note(int text) {
-    Narrate(0, text);
+    Narrate(noteHeight, text);
 }
 
 void SceneDirector::Caption(int text) {

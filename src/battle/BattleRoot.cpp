@@ -1,0 +1,59 @@
+#include "battle/BattleRoot.h"
+
+#include "battle/rules/BattleSetup.h"
+#include "battle/view/BattlePlayer.h"
+#include "engine/base/Random.h"
+#include "engine/layout/Binder.h"
+#include "engine/tween/ValueTween.h"
+
+namespace Ombrisel2 {
+namespace {
+
+/// Half of a cell's diamond, and the place of the top cell.
+constexpr Vec2 halfCell{22, 11};
+constexpr float topCellY = 80;
+constexpr float zPerRow = 5;
+constexpr float dropSeconds = 0.5f;
+
+}  // namespace
+
+Vec3 BattleRoot::GetPanelPositionLocal(Cell cell) {
+    const auto row = static_cast<float>(cell.x + cell.y);
+    return {static_cast<float>(cell.x - cell.y) * halfCell.x, topCellY - row * halfCell.y, -zPerRow * row};
+}
+
+Vec2 BattleRoot::GetPanelPosition(Cell cell) {
+    return Layer(Define::BattleLayer::Field)->WorldTransform() * Vec2(GetPanelPositionLocal(cell));
+}
+
+std::optional<Cell> BattleRoot::CellAt(Vec2 worldPoint) {
+    const Vec2 local = Layer(Define::BattleLayer::Field)->WorldTransform().Inverse() * worldPoint;
+    const float across = local.x / halfCell.x;
+    const float down = (topCellY - local.y) / halfCell.y;
+    const Cell cell{static_cast<int>(std::lround((down + across) / 2)),
+                    static_cast<int>(std::lround((down - across) / 2))};
+    return cell.IsInside() ? std::optional(cell) : std::nullopt;
+}
+
+void BattleRoot::Stand(Node* node, Cell cell, float zOffset) {
+    node->position = GetPanelPositionLocal(cell) + Vec3(0, 0, zOffset);
+}
+
+void BattleRoot::DropIn(Node* node, float height) {
+    const Timing timing{
+        .time = dropSeconds, .delay = Random::Range(0.0f, dropSeconds), .ease = Ease::OutCubic};
+    ValueTween::MoveFrom(node, node->position + Vec3(0, height, 0), timing);
+    node->alpha = 0;
+    ValueTween::ValueTo(node, 0, 1, timing, [node](float alpha) { node->alpha = alpha; });
+}
+
+void BattleRoot::Bind(Binder& binder) {
+    BIND_FIELDS(binder, battlePlayer);
+}
+
+void BattleRoot::Awake() {
+    GameBehaviour::Awake();
+    gameData = BattleSetup::FromSave(LiveSave());
+}
+
+}  // namespace Ombrisel2

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <array>
+
+#include "battle/model/GameData.h"
+#include "core/screen/GameBehaviour.h"
+#include "core/screen/SceneLayers.h"
+
+namespace Ombrisel2 {
+
+class BattlePlayer;
+
+/// The root of the scene "Battle": it builds the battle from the save, and holds it for the views and flows.
+class BattleRoot : public GameBehaviour<BattleRoot> {
+public:
+    GameData gameData;
+
+    static GameData& Data() { return instance()->gameData; }
+    static BattlePlayer& Status(int player) { return *instance()->battlePlayer[player]; }
+    static Node* Layer(Define::BattleLayer layer) { return BattleLayers::Parent(layer); }
+
+    /// A cell's place under any of the board's layers; those nearer the player have the smaller z.
+    static Vec3 GetPanelPositionLocal(Cell cell);
+    static Vec2 GetPanelPosition(Cell cell);
+    /// The cell whose diamond holds a world point.
+    static std::optional<Cell> CellAt(Vec2 worldPoint);
+
+    /// Puts a node of one of the board's layers on a cell.
+    static void Stand(Node* node, Cell cell, float zOffset = 0);
+    /// Lets a node fall from that height into its place, after a short random delay.
+    static void DropIn(Node* node, float height);
+
+    void Bind(Binder& binder) override;
+    void Awake() override;
+
+private:
+    std::array<Handle<BattlePlayer>, Side::Count> battlePlayer;
+};
+
+}  // namespace Ombrisel2
