@@ -6,13 +6,33 @@
 #include "data/global/GlobalData.h"
 #include "flow/GameFlowType.h"
 #include "flow/TroopFlow.h"
+#include "flow/QuestFlow.h"
+#include "flow/RewardFlow.h"
+#include "questboard/board/SugorokuMap.h"
 #include "shell/FlowSeams.h"
 #include "shell/cutscene/SpriteAnimUserDataCallback.h"
 #include "shell/popup/PopUpRewardGetJob.h"
 
 namespace Ombrisel2 {
 
+namespace {
+
+void WireQuestBoard() {
+    flowSeams.resumeQuest = [] { return GameFlow::GotoSugorokuSequence(LiveSave().sugorokuData.questId, true); };
+    flowSeams.gotoMapSelect = GameFlow::GotoMapSelectSequence;
+    flowSeams.getItem = [](int itemId) { return GameFlow::GetItem(itemId); };
+    flowSeams.getCrown = GameFlow::GetCrown;
+    flowSeams.warp = GameFlow::Warp;
+    dataSeams.currentPanelThemeId = [] {
+        const SugorokuMap* map = SugorokuMap::instance();
+        return map ? map->GetCurrentPanelThemeMaster().ID : 0;
+    };
+}
+
+}  // namespace
+
 void WireSeams() {
+    WireQuestBoard();
     ConnectCoreToData();
     SpriteAnim::sharedUserData = SpriteAnimUserDataCallback::FunctionCallBackUserData;
     dataSeams.showAchievementReward = [](const AchievementReward& reward) {

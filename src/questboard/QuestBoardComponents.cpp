@@ -1,6 +1,11 @@
 #include "questboard/QuestBoardComponents.h"
 
 #include "engine/layout/Templates.h"
+#include "questboard/board/BGManager.h"
+#include "questboard/board/DirectionSelectJob.h"
+#include "questboard/board/SugorokuInitialize.h"
+#include "questboard/board/SugorokuRandomGround.h"
+#include "questboard/flow/InfoPanelJob.h"
 #include "questboard/detail/QuestDetailJob.h"
 #include "questboard/info/QuestInfoWindowJob.h"
 #include "questboard/info/QuestMapJob.h"
@@ -15,6 +20,7 @@
 namespace Ombrisel2 {
 
 void RegisterQuestBoardComponents() {
+    REGISTER_COMPONENTS(BGManager, SugorokuInitialize, SugorokuRandomGround, DirectionSelectJob, InfoPanelJob);
     REGISTER_COMPONENTS(ShopPanelJob, BlacksmithPanelJob, CheckPointPanelJob);
     REGISTER_COMPONENTS(ShopMenuJob, ExchangeItemsJob, BlacksmithMenuJob);
     REGISTER_COMPONENTS(QuestInfoWindowJob, QuestMapJob, SelectStartPointJob);

@@ -34,8 +34,10 @@ void DispAlreadyMap::CreatePanel() {
 
 void DispAlreadyMap::Mark(MapCell cell, std::string_view key) {
     const SugorokuMap& board = *SugorokuMap::instance();
-    Node* marker = map.emplace_back(CreatePrefab::CreateObject(key, board.Root()));
-    marker->position = board.PanelPosition(cell) + lift;
+    // On the panel itself, where there is one, so that whoever stands there is drawn over the marker.
+    Node* panel = board.PanelObject(cell);
+    Node* marker = map.emplace_back(CreatePrefab::CreateObject(key, panel ? panel : board.Root()));
+    marker->position = panel ? lift : board.PanelPosition(cell) + lift;
     if (const std::optional<int> clears = Route::SealClearsLeft(board, cell)) {
         marker->GetComponentInChildren<Label>()->SetText(
             *clears > 0 ? TextMaster::GetText(sealShutText, *clears) : TextMaster::GetText(sealOpenText));

@@ -29,9 +29,6 @@ constexpr bool IsUnderWay(int step) {
 /// lock.
 class SugorokuFlowJob : public GameBehaviour<SugorokuFlowJob> {
 public:
-    /// Fails the quest from outside the loop, which stops where it is.
-    void Abandon();
-
     // BoardShows.cpp
     /// The landing animation of a panel, on which a prize may be shown.
     static Routine PlayFieldAnimation(int itemId = 0, QuestMaster::TreasureType chestType = {});
