@@ -1,13 +1,14 @@
 #include "app/Seams.h"
 
+#include "battle/rules/EnemyBuilder.h"
 #include "core/effect/ScreenFilter.h"
 #include "data/global/CoreSeams.h"
 #include "data/global/DataSeams.h"
 #include "data/global/GlobalData.h"
 #include "flow/GameFlowType.h"
-#include "flow/TroopFlow.h"
 #include "flow/QuestFlow.h"
 #include "flow/RewardFlow.h"
+#include "flow/TroopFlow.h"
 #include "questboard/board/SugorokuMap.h"
 #include "shell/FlowSeams.h"
 #include "shell/cutscene/SpriteAnimUserDataCallback.h"
@@ -18,7 +19,9 @@ namespace Ombrisel2 {
 namespace {
 
 void WireQuestBoard() {
-    flowSeams.resumeQuest = [] { return GameFlow::GotoSugorokuSequence(LiveSave().sugorokuData.questId, true); };
+    flowSeams.resumeQuest = [] {
+        return GameFlow::GotoSugorokuSequence(LiveSave().sugorokuData.questId, true);
+    };
     flowSeams.gotoMapSelect = GameFlow::GotoMapSelectSequence;
     flowSeams.getItem = [](int itemId) { return GameFlow::GetItem(itemId); };
     flowSeams.getCrown = GameFlow::GetCrown;
@@ -26,6 +29,12 @@ void WireQuestBoard() {
     dataSeams.currentPanelThemeId = [] {
         const SugorokuMap* map = SugorokuMap::instance();
         return map ? map->GetCurrentPanelThemeMaster().ID : 0;
+    };
+    dataSeams.buildEnemy = [](int enemyId, const QuestMaster& quest, bool isBoss) {
+        EnemyOrder order{enemyId, quest.enemyRank.at(LiveSave().sugorokuData.questLevel - 1), isBoss};
+        if (const SugorokuMap* map = SugorokuMap::instance())
+            order.battleCorrect = map->GetCurrentSugorokuMaster()->battleCorrect;
+        return BuildEnemy(order);
     };
 }
 

@@ -11,7 +11,8 @@ using namespace SugorokuSystem;
 
 Routine GotoSugorokuSequence(int questId, bool resume) {
     Run().isPlay = true;
-    const Handle<QuestMainJob> quest = MenuRoot::instance()->CreateSugorokuRoot()->AddComponent<QuestMainJob>();
+    const Handle<QuestMainJob> quest =
+        MenuRoot::instance()->CreateSugorokuRoot()->AddComponent<QuestMainJob>();
     TopMenuJob::instance()->DispQuestParent(true);
     TopMenuJob::instance()->SetCharacterActive(true);
     quest->Initialize(questId, resume);

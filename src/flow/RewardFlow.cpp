@@ -90,9 +90,10 @@ Routine GetCharacter() {
     CharacterDataList& joined = LiveSave().characterDataList;
     for (const QuestInfo& quest : LiveSave().questInfoList.questInfo) {
         if (!quest.isClear()) continue;
-        const CharacterMaster* newcomer = Masters().characterMaster.Find([&](const CharacterMaster& character) {
-            return character.unlockQuest == quest.questId && !joined.GetCharacterData(character.ID);
-        });
+        const CharacterMaster* newcomer =
+            Masters().characterMaster.Find([&](const CharacterMaster& character) {
+                return character.unlockQuest == quest.questId && !joined.GetCharacterData(character.ID);
+            });
         if (!newcomer) continue;
         joined.Insert(newcomer->ID);
         co_yield NextFrame;

@@ -5,8 +5,8 @@
 #include "questboard/board/DirectionSelectJob.h"
 #include "questboard/board/SugorokuInitialize.h"
 #include "questboard/board/SugorokuRandomGround.h"
-#include "questboard/flow/InfoPanelJob.h"
 #include "questboard/detail/QuestDetailJob.h"
+#include "questboard/flow/InfoPanelJob.h"
 #include "questboard/info/QuestInfoWindowJob.h"
 #include "questboard/info/QuestMapJob.h"
 #include "questboard/info/SelectStartPointJob.h"
@@ -20,7 +20,8 @@
 namespace Ombrisel2 {
 
 void RegisterQuestBoardComponents() {
-    REGISTER_COMPONENTS(BGManager, SugorokuInitialize, SugorokuRandomGround, DirectionSelectJob, InfoPanelJob);
+    REGISTER_COMPONENTS(BGManager, SugorokuInitialize, SugorokuRandomGround, DirectionSelectJob,
+                        InfoPanelJob);
     REGISTER_COMPONENTS(ShopPanelJob, BlacksmithPanelJob, CheckPointPanelJob);
     REGISTER_COMPONENTS(ShopMenuJob, ExchangeItemsJob, BlacksmithMenuJob);
     REGISTER_COMPONENTS(QuestInfoWindowJob, QuestMapJob, SelectStartPointJob);

@@ -45,14 +45,16 @@ TEST_F(QuestRewardsTest, ATicketQuestCostsTheTicketOfItsLevel) {
     LiveSave().itemDataList.AddItemCount(1903, 2);
     run.questLevel = 3;
     for (const auto type : {Main, Figure}) {
-        run.questId = Masters().questMaster.Find([=](const QuestMaster& quest) { return quest.questType == type; })->ID;
+        run.questId =
+            Masters().questMaster.Find([=](const QuestMaster& quest) { return quest.questType == type; })->ID;
         GameFlow::UseTicket();
     }
     EXPECT_EQ(LiveSave().itemDataList.GetItemCount(1903), 1);
 }
 
 TEST_F(QuestRewardsTest, CharactersJoinOneAtATime) {
-    for (const int id : {2, 3}) LiveSave().questInfoList.SetClearCount(Masters().characterMaster.Get(id).unlockQuest);
+    for (const int id : {2, 3})
+        LiveSave().questInfoList.SetClearCount(Masters().characterMaster.Get(id).unlockQuest);
     for (const size_t joined : {2, 3, 3}) {
         Staging::Run(GameFlow::GetCharacter());
         EXPECT_EQ(LiveSave().characterDataList.characterData.size(), joined);

@@ -2,7 +2,6 @@
 
 #include "core/dialog/SystemMessageJob.h"
 #include "core/input/Flick.h"
-#include "data/global/DataSeams.h"
 #include "pack/content/Content.h"
 #include "pilot/Staging.h"
 #include "questboard/board/DirectionSelectJob.h"
@@ -23,9 +22,9 @@ using SugorokuSystem::PlayerCell;
 
 // The places on fixtures/EveryPanel/board.txt, which stands in for this quest's board.
 constexpr int questId = 101;
-constexpr MapCell start{3, 11}, itemChest{5, 11}, equipChest{6, 12}, buried{7, 11}, shop{11, 11}, seal{12, 10},
-    stubbornEnemy{13, 11}, fledEnemy{14, 12}, checkPoint{15, 11}, slide{16, 12}, event{18, 12}, hidden{19, 13},
-    warpExit{22, 12}, goal{24, 12};
+constexpr MapCell start{3, 11}, itemChest{5, 11}, equipChest{6, 12}, buried{7, 11}, shop{11, 11},
+    seal{12, 10}, stubbornEnemy{13, 11}, fledEnemy{14, 12}, checkPoint{15, 11}, slide{16, 12}, event{18, 12},
+    hidden{19, 13}, warpExit{22, 12}, goal{24, 12};
 constexpr int escapeCard = 2001;
 constexpr int figureTicket = 1901;
 constexpr int leavingStep = 50;
@@ -52,7 +51,8 @@ const fs::path& Tables() {
             << "901 | TestRival | 300008 | Panel_Rival | Rival | | | 300009 |\n"
             << "902 | TestQuiet | 300000 | Panel_Plain | None2 | | | 300001 |\n";
         fs::create_directory(out);
-        for (const auto& [name, csv] : Pack::CompileContent(content)) std::ofstream(out / (name + ".csv")) << csv;
+        for (const auto& [name, csv] : Pack::CompileContent(content))
+            std::ofstream(out / (name + ".csv")) << csv;
         return out;
     }();
     return tables;
@@ -63,8 +63,10 @@ void FightByScript(Node*) {
     SaveData& save = LiveSave();
     constexpr std::array script{BattleResult::Lose, BattleResult::Draw, BattleResult::Win};
     const bool isStubborn = PlayerCell() == stubbornEnemy;
-    Live().battleResult = isStubborn ? script.at(save.cutSceneFlagData.Find("bouts").value++) : BattleResult::Win;
-    if (Live().battleResult == BattleResult::Win) SugorokuSystem::SetRunBit(PlayerCell(), PanelBit::enemyKill);
+    Live().battleResult =
+        isStubborn ? script.at(save.cutSceneFlagData.Find("bouts").value++) : BattleResult::Win;
+    if (Live().battleResult == BattleResult::Win)
+        SugorokuSystem::SetRunBit(PlayerCell(), PanelBit::enemyKill);
     Live().GetLeaderCharacterData()->SetHP(3);
     save.battleData.record.totalDamage = damagePerBattle;
     Live().isBattle = false;
@@ -76,7 +78,6 @@ PilotOptions BoardOptions() {
     return {.tables = Tables(), .boot = [](Engine& engine) {
                 StartGame(engine);
                 engine.AddScene("Battle", FightByScript);
-                dataSeams.buildEnemy = [](int id, const QuestMaster&, bool) { return EnemyCharacterData{CharacterData(Masters().enemyMaster.Get(id).charaId), id}; };
                 flowSeams.mapSelect = [] { return Routine(); };
             }};
 }
@@ -90,14 +91,22 @@ protected:
         Staging::Open(pilot, [&](SaveData& save) {
             save.playerData.playedStartCutScene = true;
             save.playerData.SetGold(500);
-            save.sugorokuData = {.sugorokuEvent = EventType::Move, .isPlay = true, .isStartup = !cell,
-                                 .questId = questId, .chapterId = 2, .questLevel = 1, .party = {1}};
+            save.sugorokuData = {.sugorokuEvent = EventType::Move,
+                                 .isPlay = true,
+                                 .isStartup = !cell,
+                                 .questId = questId,
+                                 .chapterId = 2,
+                                 .questLevel = 1,
+                                 .party = {1}};
             SugorokuSystem::SetPlayerCell(cell.value_or(MapCell{}));
             QuestDataList::GetCurrentData().clearCount = earlierClears;
             save.questInfoList.SetClearCount(questId, earlierClears);
             if (prepare) prepare(save);
+            save.achievementData.Repair();  // or the first prompt would be covered by what is due
         });
-        if (cell) pilot.Await("the prompt", [] { return Sight::Take().Find("advanceDirectionDisplay").has_value(); });
+        if (cell)
+            pilot.Await("the prompt",
+                        [] { return Sight::Take().Find("advanceDirectionDisplay").has_value(); });
     }
 
     void Swipe(Direction direction) {
@@ -116,7 +125,8 @@ protected:
         if (sight.scene == "Title" && tap("startButton")) return;
         if (SystemMessageJob::instance() && (tap("okButton") || tap("yesButton"))) return;
         if (PlayerCell() == fledEnemy && tap("escapeButton")) return;
-        for (const char* name : {"okButton", "nextButton", "battleButton", "PanelDetail12/button", "yesButton"}) {
+        for (const char* name :
+             {"okButton", "nextButton", "battleButton", "PanelDetail12/button", "yesButton"}) {
             if (tap(name)) return;
         }
         if (PlayerCell() == MapCell{12, 12} && tap("noButton")) return;
@@ -133,7 +143,8 @@ protected:
         for (const int64_t limit = pilot.Frames() + 80000; pilot.Frames() < limit; Act()) {
             if (done()) return true;
         }
-        ADD_FAILURE() << "Stuck on " << PlayerCell().x << ", " << PlayerCell().y << " at step " << Live().eventStep;
+        ADD_FAILURE() << "Stuck on " << PlayerCell().x << ", " << PlayerCell().y << " at step "
+                      << Live().eventStep;
         return false;
     }
 
@@ -144,16 +155,20 @@ protected:
             SaveData& save = Saved();
             const QuestMaster& quest = Masters().questMaster.Get(questId);
             const QuestData& kept = save.questDataList.GetData(questId, 1);
-            const auto taken = [&](MapCell cell) { return kept.IsBit(cell.x, cell.y, PanelBit::getTreasure); };
+            const auto taken = [&](MapCell cell) {
+                return kept.IsBit(cell.x, cell.y, PanelBit::getTreasure);
+            };
             EXPECT_EQ(save.achievementData.GetValue(Goal::TotalChest), taken(itemChest) + taken(equipChest));
             EXPECT_EQ(kept.IsGetItem(RewardType::Equip, quest.equip[0]), taken(equipChest));
-            if (taken(equipChest)) EXPECT_TRUE(kept.IsGetItem(quest.completeRewardType, quest.GetCompleteRewardId(1)));
+            if (taken(equipChest))
+                EXPECT_TRUE(kept.IsGetItem(quest.completeRewardType, quest.GetCompleteRewardId(1)));
             if (save.sugorokuData.eventStep == leavingStep) ExpectGoalReward(save);
         };
     }
 
     void ExpectGoalReward(const SaveData& save) const {
-        EXPECT_EQ(save.unlockFigureData.IsUnlock(Masters().questMaster.Get(questId).rewardId, 1), earlierClears == 0);
+        EXPECT_EQ(save.unlockFigureData.IsUnlock(Masters().questMaster.Get(questId).rewardId, 1),
+                  earlierClears == 0);
         // One is for opening every chest.
         EXPECT_EQ(save.itemDataList.GetItemCount(figureTicket), 1 + earlierClears);
     }
@@ -228,8 +243,12 @@ TEST_P(InterruptedRunTest, ResumesAndLosesNothing) {
         if (!SugorokuFlowJob::instance()) return false;
         EXPECT_EQ(Live().randomize, seed);
         const QuestData& kept = QuestDataList::GetCurrentData();
-        const std::array<int, 6> moment{PlayerCell().x, ToInt(Live().sugorokuEvent), Live().eventStep, SaveData::lockSave(),
-                                        static_cast<int>(kept.getItemList.size()), ToInt(Live().battleResult)};
+        const std::array<int, 6> moment{PlayerCell().x,
+                                        ToInt(Live().sugorokuEvent),
+                                        Live().eventStep,
+                                        SaveData::lockSave(),
+                                        static_cast<int>(kept.getItemList.size()),
+                                        ToInt(Live().battleResult)};
         if (!seen.insert(moment).second) return false;
         pilot.Step(GetParam().delay);
         pilot.Restart();
@@ -240,7 +259,9 @@ TEST_P(InterruptedRunTest, ResumesAndLosesNothing) {
     ExpectWholeRunCredited();
 }
 
-INSTANTIATE_TEST_SUITE_P(Delays, InterruptedRunTest, testing::Values(Interruption{0, 0}, Interruption{1, 1}, Interruption{20, 1}, Interruption{130, 0}));
+INSTANTIATE_TEST_SUITE_P(Delays, InterruptedRunTest,
+                         testing::Values(Interruption{0, 0}, Interruption{1, 1}, Interruption{20, 1},
+                                         Interruption{130, 0}));
 
 TEST_F(BoardRunTest, ASealRefusesUntilTheLevelIsClearedOftenEnough) {
     Open(shop);
@@ -293,9 +314,15 @@ TEST_F(BoardRunTest, AFallenLeaderEndsTheRun) {
 TEST_F(BoardRunTest, ATutorialPausesSwipesOnlyWhileItPoints) {
     for (const bool hasRun : {false, true}) {
         Open({}, [hasRun](SaveData& save) {
-            save.sugorokuData = {.isPlay = true, .questId = 1, .chapterId = 1, .questLevel = 1,
-                                 .sugorokuPosX = 12, .sugorokuPosY = 14, .party = {1}};
+            save.sugorokuData = {.isPlay = true,
+                                 .questId = 1,
+                                 .chapterId = 1,
+                                 .questLevel = 1,
+                                 .sugorokuPosX = 12,
+                                 .sugorokuPosY = 14,
+                                 .party = {1}};
             if (hasRun) save.turorialData.EndTutorial(TutorialData::TutorialType::Figure);
+            save.achievementData.Repair();
         });
         ASSERT_TRUE(PlayUntil([] { return DirectionSelectJob::instance(); }));
         pilot.Step(30);

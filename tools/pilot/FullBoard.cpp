@@ -13,7 +13,8 @@ constexpr int cellCount = QuestMapMaster::MapWidth * QuestMapMaster::MapHeight;
 /// The model's cells that can be seen, over and over.
 QuestMapMaster Fill(const QuestMapMaster& model) {
     QuestMapMaster full = model;
-    std::erase_if(full.mapInfo, [](const auto& cell) { return cell.IsNone() || cell.invisible || cell.IsLabel(); });
+    std::erase_if(full.mapInfo,
+                  [](const auto& cell) { return cell.IsNone() || cell.invisible || cell.IsLabel(); });
     full.mapInfo.reserve(cellCount);
     for (int i = 0; std::ssize(full.mapInfo) < cellCount; ++i) full.mapInfo.push_back(full.mapInfo[i]);
     return full;
@@ -37,9 +38,14 @@ void OpenFullBoard(Pilot& pilot) {
     layouts.Add(host, layouts.Get(model));
 
     Open(pilot, [](SaveData& save) {
-        save.sugorokuData = {.sugorokuEvent = SugorokuData::SugorokuEventType::Move, .isPlay = true, .questId = hostQuest,
-                             .chapterId = 1, .questLevel = Define::maxChapter, .sugorokuPosX = QuestMapMaster::MapWidth / 2,
-                             .sugorokuPosY = QuestMapMaster::MapHeight / 2, .party = {1}};
+        save.sugorokuData = {.sugorokuEvent = SugorokuData::SugorokuEventType::Move,
+                             .isPlay = true,
+                             .questId = hostQuest,
+                             .chapterId = 1,
+                             .questLevel = Define::maxChapter,
+                             .sugorokuPosX = QuestMapMaster::MapWidth / 2,
+                             .sugorokuPosY = QuestMapMaster::MapHeight / 2,
+                             .party = {1}};
     });
     pilot.Await("the prompt", [] { return DirectionSelectJob::instance() != nullptr; });
 }

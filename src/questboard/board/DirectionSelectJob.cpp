@@ -123,7 +123,8 @@ void DirectionSelectJob::SetUpArrow(Node* arrow, Direction direction) {
 }
 
 void DirectionSelectJob::SetUpCompass() {
-    for (int i = 0; i < std::ssize(advanceDirection); ++i) advanceDirection[i]->SetActive(i == ToInt(Heading()));
+    for (int i = 0; i < std::ssize(advanceDirection); ++i)
+        advanceDirection[i]->SetActive(i == ToInt(Heading()));
 
     const auto lookAhead = [this, overlay = node()->AddComponent<DispAlreadyMap>()](bool looking) {
         animStart = looking;

@@ -20,8 +20,10 @@ constexpr float secondsAfterClear = 2;
 
 bool IsBossDue(const QuestMaster& quest) {
     switch (quest.bossCondition) {
-        case QuestMaster::BossCondition::UntilQuestCleared: return !LiveSave().questInfoList.IsClear(quest.ID);
-        case QuestMaster::BossCondition::UntilLevelCleared: return QuestDataList::GetCurrentData().clearCount == 0;
+        case QuestMaster::BossCondition::UntilQuestCleared:
+            return !LiveSave().questInfoList.IsClear(quest.ID);
+        case QuestMaster::BossCondition::UntilLevelCleared:
+            return QuestDataList::GetCurrentData().clearCount == 0;
     }
     return false;
 }

@@ -53,7 +53,8 @@ Routine SugorokuFlowJob::PlayCutScene(bool isStart) {
     SaveData::SetLockSave(true);
     LiveSave().questDataList.AddPlayedCutScene(id);
     QuestInfoList& quests = LiveSave().questInfoList;
-    const auto bit = isStart ? QuestInfo::QuestInfoBit::PlayOpeningCutScene : QuestInfo::QuestInfoBit::PlayEndingCutScene;
+    const auto bit =
+        isStart ? QuestInfo::QuestInfoBit::PlayOpeningCutScene : QuestInfo::QuestInfoBit::PlayEndingCutScene;
     if (!quests.IsBit(Run().questId, bit)) {
         quests.SetBit(Run().questId, bit);
         if (isStart) {
@@ -97,7 +98,8 @@ Routine SugorokuFlowJob::PlayFieldAnimation(MapCell cell, int itemId, TreasureTy
     SpriteAnim* anim = PlayPanelClip(cell, PanelClip::stop);
     if (!anim) co_return;
     if (itemId != 0) {
-        if (const std::string& icon = PrizeIcon(itemId, chestType); !icon.empty()) anim->SetCell("Item", icon);
+        if (const std::string& icon = PrizeIcon(itemId, chestType); !icon.empty())
+            anim->SetCell("Item", icon);
     }
     SetRunBit(cell, PanelBit::playStop);
     if (!noWait) co_yield AwaitClip(anim);

@@ -145,7 +145,8 @@ Routine SugorokuFlowJob::BlacksmithSequence() {
 Routine SugorokuFlowJob::CheckPointSequence() {
     const int step = EventStep();
     if (step == CheckPointStep::Arrive) {
-        SetEventStep(IsKeptBit(PlayerCell(), PanelBit::checkPoint) ? CheckPointStep::Offer : BattleStep::SetUp);
+        SetEventStep(IsKeptBit(PlayerCell(), PanelBit::checkPoint) ? CheckPointStep::Offer
+                                                                   : BattleStep::SetUp);
     } else if (BattleStep::IsUnderWay(step)) {
         co_yield BattleSequence(CurrentEnemyId(), false, false);
     } else if (step == CheckPointStep::Offer) {

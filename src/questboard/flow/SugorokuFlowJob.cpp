@@ -77,7 +77,8 @@ void SugorokuFlowJob::LendBoardToCutScenes() {
 }
 
 bool SugorokuFlowJob::OnBack() {
-    if (QuestInfoWindowJob::instance() || EventStep() != 0 || Run().sugorokuEvent != EventType::Move) return false;
+    if (QuestInfoWindowJob::instance() || EventStep() != 0 || Run().sugorokuEvent != EventType::Move)
+        return false;
     StartRoutine(QuestInfoSequence());
     return true;
 }

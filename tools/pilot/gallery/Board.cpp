@@ -18,8 +18,10 @@ MapCell FindCell(const SugorokuData& run, PanelEffect effect) {
     const int mapId = Masters().questMaster.Get(run.questId).sugorokuMapId;
     const QuestMapMaster& map = QuestMapMaster::OfBoard(mapId);
     for (int index = 0; index < std::ssize(map.mapInfo); ++index) {
-        const SugorokuMaster* row = General::FindFromPanelID(Masters().sugorokuMasterList.Get(mapId), map.mapInfo[index].StageData(run.questLevel));
-        if (row && Masters().sugorokuPanelMaster.Get(row->panelType[0]).effect == effect) return QuestMapMaster::CellOf(index);
+        const SugorokuMaster* row = General::FindFromPanelID(Masters().sugorokuMasterList.Get(mapId),
+                                                             map.mapInfo[index].StageData(run.questLevel));
+        if (row && Masters().sugorokuPanelMaster.Get(row->panelType[0]).effect == effect)
+            return QuestMapMaster::CellOf(index);
     }
     return map.FindStart(0).value();
 }
@@ -30,12 +32,19 @@ void Enter(Pilot& pilot, int questId, PanelEffect effect, SugorokuData::Sugoroku
     const int mapId = Masters().questMaster.Get(questId).sugorokuMapId;
     Staging::Run(Masters().questMapMasterList.LoadMaster(mapId));
     Staging::Run(Masters().sugorokuMasterList.LoadMaster(mapId));
-    pilot.Await("the board's tables", [=] { return Masters().questMapMasterList.IsLoaded(mapId) && Masters().sugorokuMasterList.IsLoaded(mapId); });
+    pilot.Await("the board's tables", [=] {
+        return Masters().questMapMasterList.IsLoaded(mapId) && Masters().sugorokuMasterList.IsLoaded(mapId);
+    });
 
     Staging::Open(pilot, [=](SaveData& save) {
         Staging::MakeRich(save);
         const int chapter = questId / 100 + 1;
-        save.sugorokuData = {.sugorokuEvent = next, .isPlay = true, .questId = questId, .chapterId = chapter, .questLevel = chapter, .party = {1, 2, 3}};
+        save.sugorokuData = {.sugorokuEvent = next,
+                             .isPlay = true,
+                             .questId = questId,
+                             .chapterId = chapter,
+                             .questLevel = chapter,
+                             .party = {1, 2, 3}};
         save.questInfoList.SetClearCount(questId);
         SugorokuSystem::SetPlayerCell(FindCell(save.sugorokuData, effect));
         SugorokuSystem::SetKeptBit(SugorokuSystem::PlayerCell(), PanelBit::End);
