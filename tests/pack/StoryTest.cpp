@@ -39,7 +39,7 @@ TEST(Story, SpeakersAlternateWindowsAndTitledScenesAreListed) {
               "11021,0,1,24,500003\n"
               "11021,0,16,1,\n"
               "11021,0,16,3,\n"
-              "11021,0,14,0,500004\n");
+              "11021,0,14,130,500004\n");
     EXPECT_EQ(files.at("events"), "11021,102,500000,1,,0,0\n");
     EXPECT_THAT(files.at("texts"), HasSubstr("500004,ja,Hi\t you,sc,tc\n"));
 }
