@@ -1,6 +1,7 @@
 #include <iostream>
 #include <sstream>
 
+#include "battle/BattleRoot.h"
 #include "data/global/GlobalData.h"
 #include "data/save/SaveJson.h"
 #include "engine/base/Strings.h"
@@ -24,6 +25,51 @@ Json Look() {
     }
     return {
         {"scene", sight.scene}, {"screens", sight.screens}, {"texts", sight.texts}, {"controls", controls}};
+}
+
+Json Describe(const std::optional<GameFigureParam>& figure) {
+    if (!figure) return nullptr;
+    return {{"player", figure->player},
+            {"figureId", figure->figureId},
+            {"level", figure->level},
+            {"equipId", figure->equipId},
+            {"enhance", figure->enhance}};
+}
+
+Json Describe(const GamePlayerParam& side) {
+    Json hand = Json::array();
+    for (const auto& figure : side.hand) hand.push_back(Describe(figure));
+    return {{"hp", side.hp},
+            {"hpMax", side.hpMax},
+            {"mp", side.mp},
+            {"mpMax", side.mpMax},
+            {"protection", side.protection},
+            {"curse", side.curse},
+            {"counterAttack", side.counterAttack},
+            {"combo", side.combo},
+            {"comboMax", side.comboMax},
+            {"stealGold", side.stealGold},
+            {"deck", side.deck.size()},
+            {"hand", hand}};
+}
+
+Json Describe(const GameData& battle) {
+    Json cells = Json::array();
+    for (const Cell cell : cellsByRow) {
+        const auto& object = battle.panel.panelObject[cell];
+        const auto& chest = battle.panel.panelItem[cell];
+        cells.push_back({{"x", cell.x},
+                         {"y", cell.y},
+                         {"map", battle.panel.map[cell]},
+                         {"putFigure", Describe(battle.panel.putFigure[cell])},
+                         {"panelObject", object ? Json(object->battleObjectId) : Json()},
+                         {"panelItem", chest ? Json(chest->itemId) : Json()}});
+    }
+    const auto& [player, enemy] = battle.playerParam;
+    return {{"currentPlayer", battle.currentPlayer},
+            {"currentTurn", battle.currentTurn},
+            {"cells", cells},
+            {"playerParam", {Describe(player), Describe(enemy)}}};
 }
 
 /// Gives false for a command that is unknown or cannot be carried out.
@@ -58,6 +104,7 @@ bool Act(Pilot& pilot, std::string_view verb, const std::string& rest) {
 Json Obey(Pilot& pilot, std::string_view line) {
     const std::string_view verb = Words(line).front();
     if (verb == "look") return Look();
+    if (verb == "battle" && BattleRoot::instance()) return Describe(BattleRoot::Data());
     if (verb == "save" && GlobalData::Exists()) return Json::parse(SaveJson::Write(LiveSave()));
     const bool done = Act(pilot, verb, std::string(Trim(line.substr(verb.size()))));
     if (!done) Log::Error("Cannot obey: {}", line);
