@@ -6,6 +6,7 @@
 #include "data/global/DataSeams.h"
 #include "data/global/GlobalData.h"
 #include "flow/GameFlowType.h"
+#include "flow/MapSelectFlow.h"
 #include "flow/QuestFlow.h"
 #include "flow/RewardFlow.h"
 #include "flow/TroopFlow.h"
@@ -51,6 +52,7 @@ void WireSeams() {
     };
     FilterOnOff::savedOption = [] { return LiveSave().optionData.filter; };
     dataSeams.isItemInUse = [] { return GameFlow::currentGameFlowType == GameFlow::GameFlowType::UseItem; };
+    flowSeams.mapSelect = GameFlow::MapSelectSequence;
     flowSeams.editTroop = [](int characterId, int troopIndex) {
         return GameFlow::TroopEditSequence(CharacterSelectJob::SelectType::Edit, characterId, troopIndex);
     };

@@ -54,6 +54,9 @@ class NaviText : public Component {
 public:
     enum class DispType { OnShow, OnTap };
 
+    /// For a screen that the player comes back to.
+    void Show() const { ShowIf(dispType); }
+
     void Bind(Binder& binder) override;
     void OnEnable() override { ShowIf(DispType::OnShow); }
     void OnClick() override { ShowIf(DispType::OnTap); }
