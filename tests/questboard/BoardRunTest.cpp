@@ -23,10 +23,12 @@ using SugorokuSystem::PlayerCell;
 // The places on fixtures/EveryPanel/board.txt, which stands in for this quest's board.
 constexpr int questId = 101;
 constexpr MapCell start{3, 11}, itemChest{5, 11}, equipChest{6, 12}, buried{7, 11}, shop{11, 11},
-    seal{12, 10}, stubbornEnemy{13, 11}, fledEnemy{14, 12}, checkPoint{15, 11}, slide{16, 12}, event{18, 12},
-    hidden{19, 13}, warpExit{22, 12}, goal{24, 12};
+    seal{12, 10}, stubbornEnemy{13, 11}, fledEnemy{14, 12}, checkPoint{15, 11}, slide{16, 12}, rival{17, 13},
+    event{18, 12}, hidden{19, 13}, warpExit{22, 12}, goal{24, 12};
 constexpr int escapeCard = 2001;
 constexpr int figureTicket = 1901;
+/// What the scene on the event cell pays for winning its battle.
+constexpr int duelPurse = 80;
 constexpr int leavingStep = 50;
 constexpr int damagePerBattle = 7;
 
@@ -193,7 +195,7 @@ protected:
         EXPECT_TRUE(SugorokuSystem::IsRunBit(warpExit, PanelBit::End));
         EXPECT_TRUE(SugorokuSystem::IsRunBit(fledEnemy, PanelBit::enemyKill));
         // The stubborn enemy takes two bouts more than the others.
-        const int wins = earlierClears == 0 ? 4 : 3;
+        const int wins = earlierClears == 0 ? 5 : 4;
         EXPECT_EQ(save.achievementData.GetValue(Goal::TotalDamage), (wins + 2) * damagePerBattle);
         EXPECT_EQ(save.achievementData.GetValue(Goal::TotalWinCount), wins);
     }
@@ -296,6 +298,17 @@ TEST_F(BoardRunTest, TheCompassLooksAheadWhileHeld) {
     EXPECT_EQ(root->WorldPosition(), home);
     EXPECT_FALSE(root->Find("PanelPathPlain_Dark"));
     EXPECT_FALSE(Flick::instance()->isPause());
+}
+
+TEST_F(BoardRunTest, ACutSceneGoesOnAfterItsBattleAndPaysOnce) {
+    Open(rival);
+    const int gold = LiveSave().playerData.Gold();
+    ASSERT_TRUE(PlayUntil([&] { return LiveSave().playerData.Gold() == gold + duelPurse; }));
+    pilot.Restart();
+    Staging::PassTerms(pilot);
+    ASSERT_TRUE(PlayUntil([] { return PlayerCell() == hidden; }));
+    EXPECT_EQ(LiveSave().playerData.Gold(), gold + duelPurse);
+    EXPECT_EQ(LiveSave().achievementData.GetValue(Goal::TotalWinCount), 1);
 }
 
 TEST_F(BoardRunTest, AFallenLeaderEndsTheRun) {
