@@ -1,0 +1,92 @@
+#include "flow/MenuFlow.h"
+
+#include "core/input/Flick.h"
+#include "core/screen/CreatePrefab.h"
+#include "data/global/GlobalData.h"
+#include "flow/ItemFlow.h"
+#include "flow/MapSelectFlow.h"
+#include "flow/TroopFlow.h"
+#include "menus/equip/EquipListJob.h"
+#include "questboard/shop/ShopMenuJob.h"
+#include "shell/bar/NaviJob.h"
+
+namespace Ombrisel2::GameFlow {
+namespace {
+
+using PauseType = Flick::PauseType;
+
+/// Opens a screen that runs by itself, and holds swipes off until it is gone.
+Routine Visit(const char* key, PauseType pause) {
+    Flick::Pause(true, pause);
+    const Handle<Node> screen = CreatePrefab::CreateMenu(key);
+    while (screen) co_yield NextFrame;
+    co_yield NextFrame;
+    Flick::Pause(false, pause);
+}
+
+void ShowOnlyBack() {
+    NaviJob* bar = NaviJob::instance();
+    bar->SetBackAllDisp(false);
+    bar->SetBackDisp(true);
+    bar->backAllAction = nullptr;
+}
+
+}  // namespace
+
+Routine MenuFlow(MenuType menuType) {
+    switch (menuType) {
+        case MenuType::Edit: return TroopEditSequence(CharacterSelectJob::SelectType::RootEdit, anyCharacter, 0);
+        case MenuType::Equip: return EquipListSequence();
+        case MenuType::Items: return ItemSequence();
+        case MenuType::ExchangeCrystal: return CrystalSequence();
+        case MenuType::Etc: return EtcSequence();
+        case MenuType::Achievement: return AchievementSequence();
+        case MenuType::Extras: return ExtraSequence();
+        default: return {};
+    }
+}
+
+Routine EquipListSequence() {
+    Flick::Pause(true, PauseType::Menu);
+    int category = 1;
+    int index = 0;
+    for (bool entered = false; !entered;) {
+        ShowOnlyBack();
+        CreatePrefab::CreateMenu("EquipList");
+        EquipListJob::instance()->Initialize(category, index);
+        co_yield EquipListJob::WaitClosed();
+        if (EquipListJob::JumpQuestID == 0) break;
+
+        category = EquipListJob::CurrentDispEquipCategory;
+        index = EquipListJob::CurrentEquipIndex;
+        co_yield QuestSelectSequence(EquipListJob::JumpChapterID, EquipListJob::JumpQuestID, [&](QuestSelectResult result) { entered = result == QuestSelectResult::Entered; });
+    }
+    Flick::Pause(false, PauseType::Menu);
+    ShowOnlyBack();
+}
+
+Routine CrystalSequence() {
+    Flick::Pause(true, PauseType::Default);
+    CreatePrefab::CreateMenu("ExchangeItems");
+    ShopMenuJob::instance()->Initialize(ShopMenuJob::crystalShopId);
+    co_yield ShopMenuJob::WaitClosed();
+    co_yield NextFrame;
+    Flick::Pause(false, PauseType::Default);
+    // The shop writes the step at which a board's shop event would go on.
+    LiveSave().sugorokuData.eventStep = 0;
+}
+
+Routine AchievementSequence() {
+    return Visit("Achievements", PauseType::Default);
+}
+
+Routine ExtraSequence() {
+    return Visit("ExtraContents", PauseType::Default);
+}
+
+Routine EtcSequence() {
+    co_yield Visit("Etc", PauseType::EtcPause);
+    NaviJob::instance()->SetMenuDisp(true);
+}
+
+}  // namespace Ombrisel2::GameFlow
