@@ -1,5 +1,3 @@
-#include <csignal>
-#include <cstdio>
 #include <future>
 
 #include "core/job/JobMethod.h"
@@ -10,6 +8,7 @@
 #include "engine/base/Strings.h"
 #include "support/LoopbackServer.h"
 #include "support/ServicesTest.h"
+#include "support/TransferServer.h"
 
 namespace Ombrisel2 {
 namespace {
@@ -19,37 +18,6 @@ using httplib::Request;
 using httplib::Response;
 using testing::ElementsAre;
 using testing::MatchesRegex;
-
-/// The output of a shell command, line by line.
-class Command {
-public:
-    explicit Command(const std::string& line) : output(popen(line.c_str(), "r")) {}
-    ~Command() { pclose(output); }
-
-    std::string ReadLine() {
-        std::array<char, 256> line{};
-        return std::fgets(line.data(), line.size(), output) ? std::string(Trim(line.data())) : "";
-    }
-
-private:
-    std::FILE* output;
-};
-
-/// The real program, on a free port.
-class TransferServer {
-public:
-    explicit TransferServer(const std::filesystem::path& folder)
-        : command(fmt::format("echo $$; exec '{}' --port 0 --dir '{}'",
-                              (Desktop::ResourceFolder().parent_path() / "transfer-server").string(),
-                              folder.string())),
-          process(std::stoi(command.ReadLine())),
-          url(ReplaceAll(command.ReadLine(), "Listening on ", "")) {}
-    ~TransferServer() { kill(process, SIGTERM); }
-
-    Command command;
-    const pid_t process;
-    const std::string url;
-};
 
 /// Stands for a save: every byte value, behind the mark that makes it valid here.
 std::string SaveOf(size_t size, char salt = 0) {

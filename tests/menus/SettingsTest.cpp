@@ -1,0 +1,118 @@
+#include "core/effect/ScreenFilter.h"
+#include "core/service/ServiceSettings.h"
+#include "core/sound/BGMPlayer.h"
+#include "support/MainMenuTest.h"
+#include "menus/settings/EtcJob.h"
+#include "support/TransferServer.h"
+
+namespace Ombrisel2 {
+namespace {
+
+constexpr int textUploadFailed = 225, textDownloaded = 228, textDownloadFailed = 229, textWrongLength = 231;
+
+class SettingsTest : public MainMenuTest {
+protected:
+    void Open(int gold, const std::string& serviceUrl = {}) {
+        Begin([gold](SaveData& save) { save.playerData.SetGold(gold); });
+        serviceSettings->transferService = serviceUrl;
+        Tap({"menuButton", "etc"});
+    }
+
+    /// The network runs in real time, so this does not count frames.
+    void AwaitMessage() {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        while (!Offers("okButton") && std::chrono::steady_clock::now() < deadline) pilot.Step(5);
+    }
+
+    void EnterCode(const std::string& code) {
+        Tap({"loadCloudButton"});
+        pilot.Type(code);
+        Tap({"yesButton"});
+        AwaitMessage();
+    }
+
+    void Slide(const std::string& slider, float share) {
+        const Rect box = Sight::Take().Find(slider).value().box;
+        pilot.TapAt({glm::mix(box.min.x, box.max.x, share), (box.min.y + box.max.y) / 2});
+        pilot.Step(2);
+    }
+
+    static int Gold() { return LiveSave().playerData.Gold(); }
+};
+
+TEST_F(SettingsTest, VolumesAndTheFilterTakeEffectAndAreKept) {
+    Open(0);
+    Slide("bgmVolume", 0.3f);
+    Slide("seVolume", 0.8f);
+    Tap({"filter"});
+    EXPECT_NEAR(BGMPlayer::GetVolume(), 0.3f, 0.02f);
+    EXPECT_TRUE(FilterOnOff::instance()->enableFilter());
+    Back();
+    ExpectNothingLeftBehind();
+
+    pilot.Pause();
+    LiveSave().optionData = {};
+    ASSERT_TRUE(SaveData::Load());
+    EXPECT_NEAR(LiveSave().optionData.bgmVolume, 0.3f, 0.02f);
+    EXPECT_NEAR(LiveSave().optionData.seVolume, 0.8f, 0.02f);
+    EXPECT_TRUE(LiveSave().optionData.filter);
+}
+
+TEST_F(SettingsTest, ACodeCarriesTheLatestProgressToAFreshDevice) {
+    const TemporaryFolder store;
+    const TransferServer server(store.path);
+    Open(1, server.url);
+    LiveSave().playerData.SetGold(77);
+    Slide("seVolume", 0.9f);
+    Tap({"saveCloudButton", "yesButton"});
+    AwaitMessage();
+    const std::string code = LiveSave().optionData.prevSave;
+    ASSERT_EQ(code.size(), 8u);
+    EXPECT_TRUE(Shows(SaveData::ConvHalf(code)));
+
+    pilot.StartAfresh();
+    Open(2, server.url);
+    EnterCode("AAAAAAAA");
+    EXPECT_TRUE(Shows(textDownloadFailed));
+    EXPECT_EQ(Gold(), 2);
+    Tap({"okButton"});
+
+    EnterCode(code);
+    EXPECT_TRUE(Shows(textDownloaded));
+    Tap({"okButton"});
+    EXPECT_EQ(EtcJob::instance(), nullptr);
+    EXPECT_EQ(Gold(), 77);
+    EXPECT_NEAR(LiveSave().optionData.seVolume, 0.9f, 0.02f);
+}
+
+TEST_F(SettingsTest, ADeadServerOrAShortCodeChangesNothing) {
+    Open(5, "http://127.0.0.1:1");
+    Tap({"saveCloudButton", "yesButton"});
+    AwaitMessage();
+    EXPECT_TRUE(Shows(textUploadFailed));
+    Tap({"okButton"});
+
+    EnterCode("1234567");
+    EXPECT_TRUE(Shows(textWrongLength));
+    Tap({"okButton", "password"});
+    pilot.Type("8");
+    Tap({"yesButton"});
+    AwaitMessage();
+    EXPECT_TRUE(Shows(textDownloadFailed));
+    Tap({"okButton"});
+    Back();
+    EXPECT_EQ(Gold(), 5);
+    ExpectNothingLeftBehind();
+}
+
+TEST_F(SettingsTest, ASavedGameBringsBackWhatWasCopied) {
+    Open(30);
+    Tap({"saveButton", "yesButton", "okButton"});
+    LiveSave().playerData.SetGold(4);
+    Tap({"loadButton", "yesButton", "okButton"});
+    AwaitGone("Etc");
+    EXPECT_EQ(Gold(), 30);
+}
+
+}  // namespace
+}  // namespace Ombrisel2
