@@ -14,6 +14,7 @@
 #include "shell/FlowSeams.h"
 #include "shell/cutscene/SpriteAnimUserDataCallback.h"
 #include "shell/popup/PopUpRewardGetJob.h"
+#include "flow/MenuFlow.h"
 
 namespace Ombrisel2 {
 
@@ -56,6 +57,7 @@ void WireSeams() {
     flowSeams.editTroop = [](int characterId, int troopIndex) {
         return GameFlow::TroopEditSequence(CharacterSelectJob::SelectType::Edit, characterId, troopIndex);
     };
+    flowSeams.menuFlow = GameFlow::MenuFlow;
 }
 
 }  // namespace Ombrisel2
