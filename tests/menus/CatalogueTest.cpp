@@ -44,6 +44,30 @@ TEST_F(CatalogueTest, ListsOwnedPiecesFirstAndHidesTheUnseen) {
     ExpectNothingLeftBehind();
 }
 
+TEST_F(CatalogueTest, AJumpComesBackToItsPieceOrEntersTheQuest) {
+    Staging::Open(pilot, [](SaveData& save) {
+        Staging::MakeRich(save);
+        save.achievementData.Repair();
+    });
+    Tap({"menuButton", "equip", "rightButton", "cell1"});
+    Tap({"questButton"});
+    const int quest = EquipListJob::JumpQuestID;
+    ASSERT_TRUE(AwaitScreen("QuestDetail"));
+    EXPECT_TRUE(Shows(Masters().questMaster.Get(quest).GetName()));
+    pilot.Step(60);
+    Back();
+    ASSERT_TRUE(AwaitScreen("EquipList"));
+    EXPECT_EQ(*EquipListJob::CurrentDispEquipCategory, 2);
+    EXPECT_EQ(*EquipListJob::CurrentEquipIndex, 1);
+
+    Tap({"questButton", "Set out", "selectButton", "questButton"});
+    ASSERT_TRUE(pilot.Await("the board", [] { return LiveSave().sugorokuData.isPlay; }));
+    EXPECT_EQ(LiveSave().sugorokuData.questId, quest);
+    pilot.Step(300);
+    EXPECT_EQ(EquipListJob::instance(), nullptr);
+    EXPECT_FALSE(Flick::instance()->IsPausedBy(Flick::PauseType::Menu));
+}
+
 using ExtrasTest = MainMenuTest;
 
 TEST_F(ExtrasTest, AGoalShowsOnlyTheLevelThatItIsAt) {
@@ -74,7 +98,7 @@ TEST_F(ExtrasTest, ThePagerKeepsOnePageAndTakesItAlong) {
 }
 
 TEST_F(ExtrasTest, TheCrystalExchangeLeavesTheBoardsStepAlone) {
-    Begin([](SaveData& save) { save.questInfoList.SetClearCount(101); });
+    Begin(Staging::MakeRich);
     Tap({"menuButton", "exchangeCrystal"});
     EXPECT_TRUE(Offers("buyButton"));
     Back();

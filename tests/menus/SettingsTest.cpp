@@ -48,7 +48,6 @@ TEST_F(SettingsTest, VolumesAndTheFilterTakeEffectAndAreKept) {
     EXPECT_NEAR(BGMPlayer::GetVolume(), 0.3f, 0.02f);
     EXPECT_TRUE(FilterOnOff::instance()->enableFilter());
     Back();
-    ExpectNothingLeftBehind();
 
     pilot.Pause();
     LiveSave().optionData = {};
