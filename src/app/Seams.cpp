@@ -7,6 +7,7 @@
 #include "data/global/GlobalData.h"
 #include "flow/GameFlowType.h"
 #include "flow/MapSelectFlow.h"
+#include "flow/MenuFlow.h"
 #include "flow/QuestFlow.h"
 #include "flow/RewardFlow.h"
 #include "flow/TroopFlow.h"
@@ -14,7 +15,6 @@
 #include "shell/FlowSeams.h"
 #include "shell/cutscene/SpriteAnimUserDataCallback.h"
 #include "shell/popup/PopUpRewardGetJob.h"
-#include "flow/MenuFlow.h"
 
 namespace Ombrisel2 {
 

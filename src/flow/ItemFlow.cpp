@@ -64,7 +64,8 @@ private:
 
     Routine CheckStock() {
         step = UseItem::GetUseItemList().empty() ? Step::Done : Step::Menu;
-        if (step == Step::Done) co_yield SystemMessageJob::ShowMessage(TextMaster::GetText(textNoItems), ButtonType::Ok);
+        if (step == Step::Done)
+            co_yield SystemMessageJob::ShowMessage(TextMaster::GetText(textNoItems), ButtonType::Ok);
     }
 
     Routine AskItem() {
@@ -135,7 +136,9 @@ private:
     std::optional<RankUpResult> Apply() const {
         SaveData& save = LiveSave();
         std::optional<RankUpResult> gains;
-        UseItem::Use(*save.itemDataList.GetItem(item->ID), count, save.characterDataList.GetCharacterData(TargetId()), [&](const RankUpResult& result) { gains = result; });
+        UseItem::Use(*save.itemDataList.GetItem(item->ID), count,
+                     save.characterDataList.GetCharacterData(TargetId()),
+                     [&](const RankUpResult& result) { gains = result; });
         return gains;
     }
 

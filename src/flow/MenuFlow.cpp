@@ -35,7 +35,8 @@ void ShowOnlyBack() {
 
 Routine MenuFlow(MenuType menuType) {
     switch (menuType) {
-        case MenuType::Edit: return TroopEditSequence(CharacterSelectJob::SelectType::RootEdit, anyCharacter, 0);
+        case MenuType::Edit:
+            return TroopEditSequence(CharacterSelectJob::SelectType::RootEdit, anyCharacter, 0);
         case MenuType::Equip: return EquipListSequence();
         case MenuType::Items: return ItemSequence();
         case MenuType::ExchangeCrystal: return CrystalSequence();
@@ -59,7 +60,9 @@ Routine EquipListSequence() {
 
         category = EquipListJob::CurrentDispEquipCategory;
         index = EquipListJob::CurrentEquipIndex;
-        co_yield QuestSelectSequence(EquipListJob::JumpChapterID, EquipListJob::JumpQuestID, [&](QuestSelectResult result) { entered = result == QuestSelectResult::Entered; });
+        co_yield QuestSelectSequence(
+            EquipListJob::JumpChapterID, EquipListJob::JumpQuestID,
+            [&](QuestSelectResult result) { entered = result == QuestSelectResult::Entered; });
     }
     Flick::Pause(false, PauseType::Menu);
     ShowOnlyBack();

@@ -1,6 +1,6 @@
 #include "core/screen/SceneLayers.h"
-#include "support/MainMenuTest.h"
 #include "menus/equip/EquipListJob.h"
+#include "support/MainMenuTest.h"
 
 namespace Ombrisel2 {
 namespace {
@@ -8,7 +8,8 @@ namespace {
 class CatalogueTest : public MainMenuTest {
 protected:
     static std::vector<const EquipMaster*> PiecesOf(int category) {
-        return Masters().equipMaster.FindAll([&](const EquipMaster& row) { return row.categoryID == category; });
+        return Masters().equipMaster.FindAll(
+            [&](const EquipMaster& row) { return row.categoryID == category; });
     }
 
     static void KnowOnlyTheQuestOf(const EquipMaster& piece) {
@@ -60,7 +61,7 @@ TEST_F(CatalogueTest, AJumpComesBackToItsPieceOrEntersTheQuest) {
     EXPECT_EQ(*EquipListJob::CurrentDispEquipCategory, 2);
     EXPECT_EQ(*EquipListJob::CurrentEquipIndex, 1);
 
-    Tap({"questButton", "Set out", "selectButton", "questButton"});
+    Tap({"questButton", "startButton", "selectButton", "questButton"});
     ASSERT_TRUE(pilot.Await("the board", [] { return LiveSave().sugorokuData.isPlay; }));
     EXPECT_EQ(LiveSave().sugorokuData.questId, quest);
     pilot.Step(300);
@@ -73,8 +74,10 @@ using ExtrasTest = MainMenuTest;
 TEST_F(ExtrasTest, AGoalShowsOnlyTheLevelThatItIsAt) {
     Begin();
     constexpr auto goal = AchievementMaster::GoalType::TotalWinCount;
-    const AchievementMaster& third = *Masters().achievementMaster.Find([](const AchievementMaster& row) { return row.goal == goal && row.level == 3; });
-    LiveSave().achievementData.GetDetail(goal) = {.goalType = goal, .level = 3, .value = third.goalVal - 1, .getLevel = 2};
+    const AchievementMaster& third = *Masters().achievementMaster.Find(
+        [](const AchievementMaster& row) { return row.goal == goal && row.level == 3; });
+    LiveSave().achievementData.GetDetail(goal) = {
+        .goalType = goal, .level = 3, .value = third.goalVal - 1, .getLevel = 2};
     Tap({"menuButton", "achievement"});
     EXPECT_FALSE(Shows(third.GetName()));
     Tap({"cell2"});

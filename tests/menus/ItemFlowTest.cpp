@@ -1,6 +1,6 @@
 #include "flow/GameFlowType.h"
-#include "support/MainMenuTest.h"
 #include "menus/item/UseItem.h"
+#include "support/MainMenuTest.h"
 
 namespace Ombrisel2 {
 namespace {
@@ -102,6 +102,27 @@ TEST_F(ItemFlowTest, ExperienceIsToldBeforeTheNewRank) {
     EXPECT_TRUE(Sight::Take().HasScreen("PopupRankUp"));
     Tap({"okButton"});
     ExpectTheLastItemGone();
+}
+
+TEST_F(ItemFlowTest, ARodOpensOnlyTheChestsThatAreLeft) {
+    Staging::Open(pilot, [](SaveData& save) {
+        save.playerData.playedStartCutScene = true;
+        PretendARun();
+        save.sugorokuData.questId = 11;
+        save.sugorokuData.isStartup = true;
+    });
+    ASSERT_TRUE(DismissUntil([] { return Offers("advanceDirectionDisplay"); }));
+    const int chests = UseItem::GetNotGotChestCount();
+    ASSERT_GE(chests, 2);
+
+    OpenWithOnly(rod, 50);
+    Tap({"useButton", "decreaseButton"});
+    EXPECT_FALSE(Offers("increaseButton"));
+    Tap({"useButton", "yesButton"});
+    ASSERT_TRUE(DismissUntil([] { return Sight::Take().HasScreen("ItemMenu"); }));
+    EXPECT_EQ(UseItem::GetNotGotChestCount(), 0);
+    EXPECT_EQ(Held(rod), 50 - chests);
+    EXPECT_FALSE(UseItem::CanUseState(rod));
 }
 
 TEST_F(ItemFlowTest, AnItemThatCannotBeUsedHasNoLiveButton) {

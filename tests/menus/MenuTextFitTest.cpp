@@ -17,7 +17,8 @@ protected:
             for (const ItemMaster& item : Masters().itemMaster) save.itemDataList.AddItemCount(item.ID, 999);
             for (const QuestMaster& quest : Masters().questMaster) save.questInfoList.FindOrCreate(quest.ID);
             for (const EquipMaster& piece : Masters().equipMaster) {
-                for (int copy = 0; copy <= Define::maxEquipEnhance; ++copy) save.equipDataList.AddEquip(piece.ID);
+                for (int copy = 0; copy <= Define::maxEquipEnhance; ++copy)
+                    save.equipDataList.AddEquip(piece.ID);
             }
         });
     }
@@ -59,7 +60,10 @@ TEST_P(MenuTextFitTest, EveryItemPieceAndGoalFits) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, MenuTextFitTest, testing::Values(SystemLanguage::Japanese, SystemLanguage::Other, SystemLanguage::ChineseSimplified, SystemLanguage::ChineseTraditional));
+INSTANTIATE_TEST_SUITE_P(Languages, MenuTextFitTest,
+                         testing::Values(SystemLanguage::Japanese, SystemLanguage::Other,
+                                         SystemLanguage::ChineseSimplified,
+                                         SystemLanguage::ChineseTraditional));
 
 }  // namespace
 }  // namespace Ombrisel2

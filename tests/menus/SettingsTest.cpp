@@ -1,8 +1,8 @@
 #include "core/effect/ScreenFilter.h"
 #include "core/service/ServiceSettings.h"
 #include "core/sound/BGMPlayer.h"
-#include "support/MainMenuTest.h"
 #include "menus/settings/EtcJob.h"
+#include "support/MainMenuTest.h"
 #include "support/TransferServer.h"
 
 namespace Ombrisel2 {

@@ -1,5 +1,4 @@
 #include "menus/item/UseItem.h"
-
 #include "support/TestData.h"
 
 namespace Ombrisel2 {

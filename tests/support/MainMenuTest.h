@@ -29,6 +29,17 @@ protected:
         pilot.Step(settleFrames);
     }
 
+    /// Taps pop-ups and dialogue away until the condition holds.
+    bool DismissUntil(const std::function<bool()>& condition) {
+        constexpr Vec2 besideEveryControl{2, 320};
+        for (int tries = 0; tries < 200 && !condition(); ++tries) {
+            const std::optional<Control> ok = Sight::Take().Find("okButton");
+            pilot.TapAt(ok ? ok->point : besideEveryControl);
+            pilot.Step(settleFrames);
+        }
+        return condition();
+    }
+
     static bool Offers(const std::string& control) { return Sight::Take().Find(control).has_value(); }
     static bool Shows(const std::string& text) { return Sight::Take().HasText(text); }
     static bool Shows(int textId) { return Shows(TextMaster::GetText(textId)); }

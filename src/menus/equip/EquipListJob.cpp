@@ -26,8 +26,10 @@ bool IsUnseen(const EquipMaster& piece) {
 
 /// The owned ones first.
 std::vector<const EquipMaster*> PiecesOf(int categoryID) {
-    auto pieces = Masters().equipMaster.FindAll([&](const EquipMaster& row) { return row.categoryID == categoryID; });
-    std::ranges::stable_partition(pieces, [](const EquipMaster* row) { return row->GetEquipData() != nullptr; });
+    auto pieces =
+        Masters().equipMaster.FindAll([&](const EquipMaster& row) { return row.categoryID == categoryID; });
+    std::ranges::stable_partition(pieces,
+                                  [](const EquipMaster* row) { return row->GetEquipData() != nullptr; });
     return pieces;
 }
 
@@ -46,7 +48,8 @@ void EquipListJob::Initialize(int categoryID, int index) {
 }
 
 void EquipListJob::Bind(Binder& binder) {
-    BIND_FIELDS(binder, carousel, equipCategoryRoot, figureIconGrid, leftButton, rightButton, questButton, detail, noWearers, questIcon, categoryName, questName, equipName, equipParam, equipSP);
+    BIND_FIELDS(binder, carousel, equipCategoryRoot, figureIconGrid, leftButton, rightButton, questButton,
+                detail, noWearers, questIcon, categoryName, questName, equipName, equipParam, equipSP);
     READ_FIELDS(binder, unseenColor, otherCategoryAlpha, cappedFigureAlpha);
 }
 
@@ -125,7 +128,8 @@ void EquipListJob::DispEquipDetail(int index) {
 }
 
 void EquipListJob::DispUnlockQuest(const EquipMaster& piece) {
-    const QuestMaster* quest = IsQuestKnown(piece) ? Masters().questMaster.Find(piece.unlockQuestId) : nullptr;
+    const QuestMaster* quest =
+        IsQuestKnown(piece) ? Masters().questMaster.Find(piece.unlockQuestId) : nullptr;
     questIcon->SetImage(quest ? quest->iconName : "");
     questName->SetText(quest ? quest->GetName() : unknown);
     questButton->SetActive(quest && !LiveSave().sugorokuData.isPlay);

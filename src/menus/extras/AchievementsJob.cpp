@@ -32,7 +32,8 @@ void AchievementChildJob::UpdateView(const AchievementMaster& master) {
 }
 
 void AchievementChildJob::Bind(Binder& binder) {
-    BIND_FIELDS(binder, title, value, currentLevel, maxLevel, rewardName, currentValueBar, rewardPic, rewardFigure);
+    BIND_FIELDS(binder, title, value, currentLevel, maxLevel, rewardName, currentValueBar, rewardPic,
+                rewardFigure);
 }
 
 std::optional<std::string> AchievementChildJob::ShowReward(const AchievementMaster& master) {

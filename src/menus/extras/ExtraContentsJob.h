@@ -12,7 +12,8 @@ namespace Ombrisel2 {
 class ExtraContentsJob : public GameBehaviour<ExtraContentsJob> {
 public:
     static constexpr char backActionName[] = "ExtraContentsJob";
-    static constexpr std::array prefabKeys{"ExtraContentsChild0", "ExtraContentsChild1", "ExtraContentsChild2", "ExtraContentsChild3"};
+    static constexpr std::array prefabKeys{"ExtraContentsChild0", "ExtraContentsChild1",
+                                           "ExtraContentsChild2", "ExtraContentsChild3"};
 
     Routine Close() override;
 

@@ -24,7 +24,9 @@ void ItemMenuIconJob::Bind(Binder& binder) {
 
 void ItemMenuJob::Initialize(int index) {
     for (const ItemData* item : UseItem::GetUseItemList()) itemList.push_back(item->ItemId());
-    const auto fill = [this](Node* cell, int i) { cell->GetComponent<ItemMenuIconJob>()->Initialize(itemList[i]); };
+    const auto fill = [this](Node* cell, int i) {
+        cell->GetComponent<ItemMenuIconJob>()->Initialize(itemList[i]);
+    };
     carousel->Fill(static_cast<int>(itemList.size()), fill, index);
     carousel->onFocus = [this](int focus) { ItemInfo(focus); };
     ItemInfo(carousel->Index());
@@ -42,7 +44,8 @@ void ItemMenuJob::SetClose() {
 }
 
 void ItemMenuJob::Bind(Binder& binder) {
-    BIND_FIELDS(binder, carousel, buttons, sellButton, useButton, useAllButton, itemPic, itemName, itemAmount, itemDescription);
+    BIND_FIELDS(binder, carousel, buttons, sellButton, useButton, useAllButton, itemPic, itemName, itemAmount,
+                itemDescription);
     READ_FIELDS(binder, enableUseButtonColor, disableUseButtonColor);
 }
 

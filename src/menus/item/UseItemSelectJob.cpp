@@ -28,7 +28,8 @@ void UseItemSelectJob::SetClose() {
 }
 
 void UseItemSelectJob::Bind(Binder& binder) {
-    BIND_FIELDS(binder, useButton, decreaseButton, increaseButton, itemPic, itemName, itemAmount, useItemAmount);
+    BIND_FIELDS(binder, useButton, decreaseButton, increaseButton, itemPic, itemName, itemAmount,
+                useItemAmount);
 }
 
 Routine UseItemSelectJob::Start() {

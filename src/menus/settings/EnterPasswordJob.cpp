@@ -27,7 +27,8 @@ Routine EnterPasswordJob::Start() {
 Routine EnterPasswordJob::Answer(bool yes) {
     if (!IsOwner()) co_return;
     if (yes && DecodeUtf8(password->Value()).size() != codeLength) {
-        co_yield SystemMessageJob::ShowMessage(TextMaster::GetText(textWrongLength), SystemMessageJob::ButtonType::Ok);
+        co_yield SystemMessageJob::ShowMessage(TextMaster::GetText(textWrongLength),
+                                               SystemMessageJob::ButtonType::Ok);
         haveOwner = false;
         co_return;
     }

@@ -55,7 +55,8 @@ Routine Tell(int textId, const Args&... args) {
 }  // namespace
 
 void EtcJob::Bind(Binder& binder) {
-    BIND_FIELDS(binder, bgmVolume, seVolume, label_Filter, filter, privacyPolicy, survey, contact, review, saveCloudButton, loadCloudButton, googlePlayOptions, saveButton, loadButton);
+    BIND_FIELDS(binder, bgmVolume, seVolume, label_Filter, filter, privacyPolicy, survey, contact, review,
+                saveCloudButton, loadCloudButton, googlePlayOptions, saveButton, loadButton);
 }
 
 Routine EtcJob::Start() {
@@ -118,7 +119,8 @@ void EtcJob::ToggleFilter() {
 }
 
 void EtcJob::ShowFilter() {
-    label_Filter->SetText(TextMaster::GetText(FilterOnOff::instance()->enableFilter() ? textFilterOn : textFilterOff));
+    label_Filter->SetText(
+        TextMaster::GetText(FilterOnOff::instance()->enableFilter() ? textFilterOn : textFilterOff));
 }
 
 Routine EtcJob::SaveCloud() {
