@@ -1,3 +1,4 @@
+#include "core/dialog/PopupManager.h"
 #include "core/service/GameAnalytics.h"
 #include "data/global/GlobalData.h"
 #include "flow/MapSelectFlow.h"
@@ -58,6 +59,19 @@ protected:
         return TapThrough([] { return WorldMapJob::instance() && WorldMapJob::instance()->enableButton(); });
     }
 
+    void CollectAchievements() {
+        pilot.Step(2);
+        int quietFrames = 0;
+        TapThrough([&] {
+            quietFrames = PopupManager::instance()->IsPopup() ? 0 : quietFrames + 1;
+            return quietFrames > 5;
+        });
+    }
+
+    void AwaitText(const std::string& text) {
+        pilot.Await(text, [&] { return Sight::Take().HasText(text); }, 60);
+    }
+
     void OpenQuest(int questId) {
         Settle();
         pilot.Tap("chapter1");
@@ -115,8 +129,7 @@ TEST_F(MapSelectTest, TheBackKeyRetracesEveryStepAndThenAsksToQuit) {
     Back("QuestDetail");
 
     pilot.Tap("quest2");
-    AwaitScreen("SystemMessage");
-    EXPECT_TRUE(Sight::Take().HasText("not open yet"));
+    AwaitText(TextMaster::GetText(820));
     Back("SystemMessage");
     EXPECT_FALSE(ChapterMapJob::isSelected);
     EXPECT_FALSE(NaviJob::instance()->MenuDisp());
@@ -157,10 +170,9 @@ TEST_F(MapSelectTest, AChapterShortOfCrownsIsShownLockedAndItsQuestsAreNotAnnoun
     });
     EXPECT_THAT(Settle(), ElementsAre("PopUpNewQuest"));
     EXPECT_FALSE(LiveSave().questInfoList.Find(101));
-    TapThrough([] { return Sight::Take().Find("chapter2").has_value(); });
+    CollectAchievements();
     pilot.Tap("chapter2");
-    AwaitScreen("SystemMessage");
-    EXPECT_TRUE(Sight::Take().HasText("1 more to travel on"));
+    AwaitText(TextMaster::GetText(819, 1));
     EXPECT_EQ(WorldMapJob::selectIndex, WorldMapJob::noChapter);
 }
 
@@ -192,10 +204,9 @@ TEST_F(MapSelectTest, EveryQuestCanBeTappedOnItsChaptersMap) {
         for (int id = 1; id <= 9; ++id) save.chapterDataList.SetDispStartChapter(id + 1, true);
     });
     Settle();
-    pilot.Step(5);
-    TapThrough([] { return Sight::Take().Find("chapter1").has_value(); });
+    CollectAchievements();
     for (int id = 1; id <= 9; ++id) {
-        pilot.Tap(fmt::format("chapter{}", id));
+        ASSERT_TRUE(pilot.Tap(fmt::format("chapter{}", id)));
         pilot.Step(40);
         const Sight sight = Sight::Take();
         for (const int quest : Masters().chapterMaster.Get(id).QuestIds()) {

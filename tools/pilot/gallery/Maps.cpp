@@ -1,9 +1,11 @@
 #include "core/screen/CreatePrefab.h"
 #include "data/global/GlobalData.h"
 #include "flow/map/ChapterMapJob.h"
+#include "flow/map/EventViewerBG.h"
 #include "flow/map/EventViewerJob.h"
 #include "pilot/Staging.h"
 #include "pilot/gallery/Gallery.h"
+#include "shell/cutscene/CutSceneJob.h"
 
 namespace Ombrisel2 {
 namespace {
@@ -68,6 +70,11 @@ const Gallery::Wing maps("maps", [](Gallery& gallery) {
     EventViewerJob::playCutSceneID = firstQuestOpening;
     EventViewerJob::instance()->Initialize(firstQuest);
     gallery.Shot("events");
+
+    pilot.Tap("playButton");
+    EventViewerBG::instance()->SetDispButton(true);
+    Staging::Run(CutSceneJob::PlayCutScene(firstQuestOpening));
+    gallery.Shot("replay", 240);
 });
 
 }  // namespace
