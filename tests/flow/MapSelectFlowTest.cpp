@@ -1,4 +1,3 @@
-#include "core/dialog/PopupManager.h"
 #include "core/service/GameAnalytics.h"
 #include "data/global/GlobalData.h"
 #include "flow/MapSelectFlow.h"
@@ -63,7 +62,7 @@ protected:
         pilot.Step(2);
         int quietFrames = 0;
         TapThrough([&] {
-            quietFrames = PopupManager::instance()->IsPopup() ? 0 : quietFrames + 1;
+            quietFrames = Sight::Take().Find("chapter1") ? quietFrames + 1 : 0;
             return quietFrames > 5;
         });
     }
