@@ -1,0 +1,24 @@
+#pragma once
+
+#include <vector>
+
+#include "questboard/board/SugorokuSystem.h"
+#include "pilot/Staging.h"
+
+namespace Ombrisel2 {
+
+namespace Staging {
+
+/// The cells of the run's board, at the run's level, whose likeliest panel has that effect.
+std::vector<MapCell> CellsWith(const SugorokuData& run, PanelEffect effect);
+
+/// Opens a rich save in which a party of three stands on the first such cell of a quest, at the level of its
+/// chapter, and waits for a direction.
+void OpenBoardAt(Pilot& pilot, int questId, PanelEffect effect, const Prepare& prepare = {});
+
+/// Prepares the saved battle of the leader against an enemy, on the cell under the piece.
+void SetEnemy(SaveData& save, int enemyId);
+
+}  // namespace Staging
+
+}  // namespace Ombrisel2
