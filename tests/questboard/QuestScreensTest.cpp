@@ -62,7 +62,8 @@ TEST_F(QuestScreensTest, TheShopSellsOnlyWhatIsConfirmedAndAffordable) {
 
 TEST_F(QuestScreensTest, TheCrystalShopSellsTheItemInFocusAndLeavesTheBoardsStepAlone) {
     Staging::OpenEmptyMenu(pilot, Staging::MakeRich);
-    const ItemMaster& item = Masters().itemMaster.Get(ShopStock::OfCrystalShop(Player().UnlockChapter()).at(1));
+    const ItemMaster& item =
+        Masters().itemMaster.Get(ShopStock::OfCrystalShop(Player().UnlockChapter()).at(1));
     const int crystals = Player().Crystal(), held = Held(item.ID);
     Open<ShopMenuJob>("ExchangeItems")->Initialize(ShopMenuJob::crystalShopId);
     EXPECT_FALSE(NaviJob::instance()->MenuDisp());
@@ -133,7 +134,8 @@ TEST_F(QuestScreensTest, SwipesStayPausedWhenRetiringIsDeclined) {
 TEST_F(QuestScreensTest, AStartAtACheckpointIsPaidOnce) {
     StandOn(PanelEffect::Start);
     const MapCell checkPoint = Staging::CellsWith(TheRun(), PanelEffect::CheckPoint).at(0);
-    QuestDataList::GetCurrentData().SetBit(checkPoint.x, checkPoint.y, QuestPanelInfo::PanelInfoBit::checkPoint);
+    QuestDataList::GetCurrentData().SetBit(checkPoint.x, checkPoint.y,
+                                           QuestPanelInfo::PanelInfoBit::checkPoint);
     const int gold = Player().Gold();
     CreatePrefab::CreateMenu("SelectStartPoint");
     TapAll({"leftCursor", "selectButton", "yesButton"});
@@ -214,7 +216,8 @@ TEST_F(QuestScreensTest, TheResultCreditsEverythingAndHealsAtARankUp) {
 TEST_F(QuestScreensTest, ANewQuestOpensOnlyAtItsChaptersLevelAndForItsTicket) {
     constexpr int chapter = 5, sideQuest = 411;
     Staging::OpenEmptyMenu(pilot, Staging::MakeRich);
-    const int ticket = Define::questTicketItemIds.at(ToInt(Masters().questMaster.Get(sideQuest).questType)) + chapter - 1;
+    const int ticket =
+        Define::questTicketItemIds.at(ToInt(Masters().questMaster.Get(sideQuest).questType)) + chapter - 1;
     LiveSave().itemDataList.GetItem(ticket)->SetCount(0);
     Open<QuestDetailJob>("QuestDetail")->Initialize(chapter, sideQuest, true);
     TapAll({"cell3"});
@@ -235,16 +238,22 @@ protected:
     QuestDetailLanguageTest() : GameTest({.language = GetParam()}) {}
 };
 
-INSTANTIATE_TEST_SUITE_P(Each, QuestDetailLanguageTest, testing::Values(SystemLanguage::Japanese, SystemLanguage::Other, SystemLanguage::ChineseSimplified, SystemLanguage::ChineseTraditional));
+INSTANTIATE_TEST_SUITE_P(Each, QuestDetailLanguageTest,
+                         testing::Values(SystemLanguage::Japanese, SystemLanguage::Other,
+                                         SystemLanguage::ChineseSimplified,
+                                         SystemLanguage::ChineseTraditional));
 
 TEST_P(QuestDetailLanguageTest, EveryQuestFitsAtEveryLevel) {
     Staging::OpenEmptyMenu(pilot, Staging::MakeRich);
     for (const QuestMaster& quest : Masters().questMaster) {
-        CreatePrefab::CreateMenu("QuestDetail")->GetComponent<QuestDetailJob>()->Initialize(1, quest.ID, true);
+        CreatePrefab::CreateMenu("QuestDetail")
+            ->GetComponent<QuestDetailJob>()
+            ->Initialize(1, quest.ID, true);
         pilot.Step(20);
         for (int level = 1; level <= Define::maxChapter; ++level) {
             QuestDetailChildJob::instance()->SetLevel(level);
-            for (Label* label : QuestDetailChildJob::instance()->node()->GetComponentsInChildren<Label>()) label->Layout();
+            for (Label* label : QuestDetailChildJob::instance()->node()->GetComponentsInChildren<Label>())
+                label->Layout();
             pilot.Step();
         }
         pilot.Back();

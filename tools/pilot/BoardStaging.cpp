@@ -7,7 +7,9 @@ namespace Ombrisel2 {
 namespace {
 
 int ChapterOf(int questId) {
-    return Masters().chapterMaster.Find([=](const ChapterMaster& chapter) { return chapter.FindQuestId(questId); })->ID;
+    return Masters()
+        .chapterMaster.Find([=](const ChapterMaster& chapter) { return chapter.FindQuestId(questId); })
+        ->ID;
 }
 
 void LoadBoard(Pilot& pilot, int questId) {
@@ -15,7 +17,9 @@ void LoadBoard(Pilot& pilot, int questId) {
     const int mapId = Masters().questMaster.Get(questId).sugorokuMapId;
     Staging::Run(Masters().questMapMasterList.LoadMaster(mapId));
     Staging::Run(Masters().sugorokuMasterList.LoadMaster(mapId));
-    pilot.Await("the board's tables", [=] { return Masters().questMapMasterList.IsLoaded(mapId) && Masters().sugorokuMasterList.IsLoaded(mapId); });
+    pilot.Await("the board's tables", [=] {
+        return Masters().questMapMasterList.IsLoaded(mapId) && Masters().sugorokuMasterList.IsLoaded(mapId);
+    });
 }
 
 }  // namespace
@@ -26,8 +30,10 @@ std::vector<MapCell> Staging::CellsWith(const SugorokuData& run, PanelEffect eff
     const QuestMapMaster& map = QuestMapMaster::OfBoard(mapId);
     for (int index = 0; index < std::ssize(map.mapInfo); ++index) {
         const QuestMapMaster::MapInfo& info = map.mapInfo[index];
-        const SugorokuMaster* row = General::FindFromPanelID(Masters().sugorokuMasterList.Get(mapId), info.StageData(run.questLevel));
-        if (row && !info.IsNone() && Masters().sugorokuPanelMaster.Get(row->panelType[0]).effect == effect) cells.push_back(QuestMapMaster::CellOf(index));
+        const SugorokuMaster* row =
+            General::FindFromPanelID(Masters().sugorokuMasterList.Get(mapId), info.StageData(run.questLevel));
+        if (row && !info.IsNone() && Masters().sugorokuPanelMaster.Get(row->panelType[0]).effect == effect)
+            cells.push_back(QuestMapMaster::CellOf(index));
     }
     return cells;
 }
@@ -49,7 +55,8 @@ void Staging::OpenBoardAt(Pilot& pilot, int questId, PanelEffect effect, const P
         run.sugorokuPosY = cell.y;
         if (prepare) prepare(save);
     });
-    pilot.Await("the direction prompt", [] { return DirectionSelectJob::instance() && CameraFade::instance()->isEnd(); });
+    pilot.Await("the direction prompt",
+                [] { return DirectionSelectJob::instance() && CameraFade::instance()->isEnd(); });
 }
 
 void Staging::SetEnemy(SaveData& save, int enemyId) {

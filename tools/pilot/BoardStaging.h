@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "questboard/board/SugorokuSystem.h"
 #include "pilot/Staging.h"
+#include "questboard/board/SugorokuSystem.h"
 
 namespace Ombrisel2 {
 

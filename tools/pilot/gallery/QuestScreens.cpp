@@ -36,7 +36,8 @@ void HurtParty(SaveData& save) {
 void PassCheckPoints(SaveData& save) {
     HurtParty(save);
     QuestData& kept = QuestDataList::GetCurrentData();
-    for (const auto [x, y] : Staging::CellsWith(save.sugorokuData, PanelEffect::CheckPoint)) kept.SetBit(x, y, QuestPanelInfo::PanelInfoBit::checkPoint);
+    for (const auto [x, y] : Staging::CellsWith(save.sugorokuData, PanelEffect::CheckPoint))
+        kept.SetBit(x, y, QuestPanelInfo::PanelInfoBit::checkPoint);
     for (const auto [x, y] : Staging::CellsWith(save.sugorokuData, PanelEffect::None)) {
         if (x < QuestMapMaster::MapWidth / 2) kept.GetOrCreatePanelInfo(x, y);
     }
@@ -83,7 +84,8 @@ const Gallery::Wing versus("quest-versus", [](Gallery& gallery) {
     Pilot& pilot = gallery.pilot;
     Staging::OpenBoardAt(pilot, forestQuest, PanelEffect::Enemy, [](SaveData& save) {
         QuestDataList::GetCurrentData().clearCount = 1;
-        for (TroopFigureData& entry : save.sugorokuData.GetLeaderCharacterData()->troopData.troopData) entry.equipId = save.equipDataList.equipDataList.front().EquipId();
+        for (TroopFigureData& entry : save.sugorokuData.GetLeaderCharacterData()->troopData.troopData)
+            entry.equipId = save.equipDataList.equipDataList.front().EquipId();
     });
     Staging::SetEnemy(LiveSave(), forestBoss);
     Open<VsScreenJob>("VsScreen")->Initialize(false);
