@@ -46,11 +46,12 @@ std::optional<Cell> BattleAI::CheckSpell(int slot) const {
         return std::nullopt;
 
     const SpellMaster& spell = *figure->GetSpellMaster();
-    const std::vector<Cell> targets = BattleSpell::Targets(data, *figure);
-    if (BattleSpell::IsArea(spell)) return targets.empty() ? std::nullopt : std::optional(Cell{});
+    if (BattleSpell::IsArea(spell))
+        return BattleSpell::AffectsAnyone(data, *figure) ? std::optional(Cell{}) : std::nullopt;
     if (spell.target == SpellMaster::TargetType::Panel) return AimObject(data, *figure);
     // It has no judgement for other aims, and knows only the top corner.
-    const bool valid = spell.target != SpellMaster::TargetType::CreatePanel && Contains(targets, Cell{});
+    const bool valid = spell.target != SpellMaster::TargetType::CreatePanel &&
+                       Contains(BattleSpell::Targets(data, *figure), Cell{});
     return valid ? std::optional(Cell{}) : std::nullopt;
 }
 

@@ -100,11 +100,13 @@ bool IsWastedOn(const GameFigureParam& figure, const Modifiers& modifiers) {
     });
 }
 
-/// The numbering of `BattleObjectMaster::ElementEffect`.
-bool Matches(const GameFigureParam& figure, int group) {
+/// By the numbering of `BattleObjectMaster::ElementEffect`; an element counts once for each slot that has it.
+ptrdiff_t CountMatches(const GameFigureParam& figure, int group) {
     constexpr int firstType = 10, firstKind = 30, firstCategory = 40;
     const FigureMaster& row = figure.GetFigureMaster();
-    if (group < firstType) return group > 0 && figure.HasElement(static_cast<FigureElement>(group));
+    if (group <= 0) return 0;
+    if (group < firstType)
+        return std::ranges::count(row.element, static_cast<FigureElement>(group), &FigureMaster::Element::ID);
     if (group < firstKind) return group == firstType + row.type - 1;
     if (group < firstCategory) return group == firstKind + row.kind - 1;
     const EquipMaster* equip = figure.GetEquipMaster();
@@ -159,7 +161,8 @@ bool MeetsWants(const GamePanelObject& object, const GamePlayerParam& side) {
 float IsElementOrTypeOrKindOrEquipCategory(const GameFigureParam& figure, const BattleObjectMaster& master) {
     float factor = 1;
     for (const BattleObjectMaster::ElementEffect& entry : master.elementEffect) {
-        if (Matches(figure, entry.ID)) factor *= static_cast<float>(entry.value) / 100;
+        for (auto times = CountMatches(figure, entry.ID); times > 0; --times)
+            factor *= static_cast<float>(entry.value) / 100;
     }
     return factor;
 }

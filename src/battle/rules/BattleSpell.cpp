@@ -68,6 +68,12 @@ std::vector<Cell> Targets(const GameData& data, const GameFigureParam& caster) {
     });
 }
 
+bool AffectsAnyone(const GameData& data, const GameFigureParam& caster) {
+    return std::ranges::any_of(Targets(data, caster), [&](Cell cell) {
+        return IsAreaAttack(*caster.GetSpellMaster()) || !data.panel.putFigure[cell]->IsCharacterFigure();
+    });
+}
+
 bool RaisesObject(const GameData& data, const GameFigureParam& caster, Cell cell) {
     const auto& object = data.panel.panelObject[cell];
     return data.FightsAs(caster.player, Fighter::RaisesObjects) && object &&

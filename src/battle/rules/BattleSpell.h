@@ -17,6 +17,8 @@ bool CanUseMagic(const GamePanel& board, const SpellMaster& spell);
 
 /// The cells at which the spell can be aimed; for an area spell, all that it reaches.
 std::vector<Cell> Targets(const GameData& data, const GameFigureParam& caster);
+/// For an area spell. A conversion reaches character figures too, but leaves them as they are.
+bool AffectsAnyone(const GameData& data, const GameFigureParam& caster);
 /// Whether aiming there would raise the level of the object that stands there.
 bool RaisesObject(const GameData& data, const GameFigureParam& caster, Cell cell);
 
