@@ -71,6 +71,14 @@ void Deal(int player) {
     BattleRoot::Status(player).SetElementCount();
 }
 
+/// A figure casts once a turn, even if the last turn ended with its spell and no move.
+void RenewSpells(int player) {
+    for (int slot = 0; slot < GamePlayerParam::StockCharacter; ++slot) {
+        if (BattleFigure* figure = BattleChara::instance()->GetSelectFigure(player, slot))
+            figure->IsUseSpell = false;
+    }
+}
+
 void ReportToAnalytics(SugorokuData::BattleResult result) {
     const SaveData& save = LiveSave();
     GameAnalytics::BattleResult(save.sugorokuData.chapterId, save.sugorokuData.questId,
@@ -166,6 +174,7 @@ Routine BattleFlowJob::CutScene() {
 
 Routine BattleFlowJob::Transit() {
     const int player = BattleRoot::Data().currentPlayer;
+    RenewSpells(player);
     co_yield ShowBanner(fmt::format("Transition_TurnChange0{}", player + 1), turnBannerSeconds);
     state = player == Side::Player ? State::Select : State::SelectAI;
 }
@@ -215,12 +224,7 @@ Routine BattleFlowJob::Reverse() {
 }
 
 Routine BattleFlowJob::Next() {
-    const int player = BattleRoot::Data().currentPlayer;
-    Deal(player);
-    for (int slot = 0; slot < GamePlayerParam::StockCharacter; ++slot) {
-        if (BattleFigure* figure = BattleChara::instance()->GetSelectFigure(player, slot))
-            figure->IsUseSpell = false;
-    }
+    Deal(BattleRoot::Data().currentPlayer);
     state = State::TurnResult;
     return {};
 }
