@@ -3,6 +3,7 @@
 #include "battle/view/BattleChara.h"
 #include "battle/view/BattleResult.h"
 #include "pilot/Duel.h"
+#include "shell/cutscene/CutSceneJob.h"
 #include "support/GameTest.h"
 #include "support/TestData.h"
 
@@ -155,6 +156,26 @@ TEST_F(BattleSceneTest, TheSaveStaysInBattleUntilItHoldsTheOutcome) {
     Duel::PlayBestMove(pilot);
     ASSERT_TRUE(pilot.Await("the end of the battle", [&] { return !run.isBattle; }));
     EXPECT_EQ(run.battleResult, Result::Win);
+}
+
+using BattleLessonTest = GameTest;
+
+TEST_F(BattleLessonTest, ALessonKeepsTheRequestOfTheSceneThatAskedForTheBattle) {
+    constexpr int firstLesson = 1, askingScene = 77;
+    Duel::Open(pilot, {});
+    LiveSave().questDataList.playedCutSceneDataList.clear();
+    SugorokuData& run = LiveSave().sugorokuData;
+    run.sugorokuPosX = 8;
+    run.sugorokuPosY = 14;
+    run.eventStep = 1;
+    run.cutSceneCommand = SugorokuData::CutSceneCommand::Battle;
+    run.cutSceneId = askingScene;
+
+    ASSERT_TRUE(pilot.Await("the lesson", [] { return CutSceneJob::instance() != nullptr; }));
+    pilot.Step(2);
+    EXPECT_TRUE(LiveSave().questDataList.IsPlayedCutScene(firstLesson));
+    EXPECT_EQ(run.cutSceneCommand, SugorokuData::CutSceneCommand::Battle);
+    EXPECT_EQ(run.cutSceneId, askingScene);
 }
 
 /// The missing template is an error in the log, which the test expects.
