@@ -113,5 +113,29 @@ TEST_F(SettingsTest, ASavedGameBringsBackWhatWasCopied) {
     EXPECT_EQ(Gold(), 30);
 }
 
+TEST_F(SettingsTest, ALoadReplacesARunAndTheWorldMapWithEachOther) {
+    for (const bool copiedInRun : {false, true}) {
+        for (const bool isCopying : {true, false}) {
+            Staging::Open(pilot, [&](SaveData& save) {
+                save.playerData.playedStartCutScene = true;
+                if (copiedInRun != isCopying) return;
+                save.sugorokuData = {.isPlay = true,
+                                     .isStartup = true,
+                                     .questId = 11,
+                                     .chapterId = 1,
+                                     .questLevel = 1,
+                                     .party = {1}};
+            });
+            pilot.Step(300);
+            ASSERT_TRUE(DismissUntil([] { return Offers("menuButton"); }));
+            Tap({"menuButton", "etc", isCopying ? "saveButton" : "loadButton", "yesButton", "okButton"});
+        }
+        ASSERT_TRUE(AwaitGone("Etc"));
+        EXPECT_TRUE(DismissUntil([&] {
+            return copiedInRun ? Offers("advanceDirectionDisplay") : Sight::Take().HasScreen("WorldMap");
+        }));
+    }
+}
+
 }  // namespace
 }  // namespace Ombrisel2
