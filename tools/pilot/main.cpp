@@ -35,6 +35,16 @@ int main(int argc, char** argv) {
         });
     gallery->add_option("DIR", folder)->required();
     gallery->add_option("--only", only, "Only the wings whose names contain this");
+    int64_t frames = 0;
+    bool late = false;
+    CLI::App* monkey = app.add_subcommand("monkey", "Tap, drag, hold and go back at random")->callback([&] {
+        mode = [&](Pilot& pilot) { return RunMonkey(pilot, options.seed, frames, late); };
+    });
+    monkey->add_option("--frames", frames)->required()->check(CLI::PositiveNumber);
+    monkey->add_flag("--late", late, "Begin from a rich save in the middle of the adventure");
+    app.add_subcommand("bench", "Time the fullest battle and the largest board")->callback([&] {
+        mode = Bench;
+    });
     CLI11_PARSE(app, argc, argv);
 
     Pilot pilot(options);
