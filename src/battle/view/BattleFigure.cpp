@@ -7,7 +7,6 @@
 namespace Ombrisel2 {
 namespace {
 
-constexpr int elementSymbolText = 535;
 constexpr std::array overlayDispName{"SpellOKDisplay", "WeaknessEffect"};
 constexpr float spellPlateSeconds = 5;
 constexpr float effectSeconds = 1.5f;
@@ -26,7 +25,7 @@ void BattleFigurePanelInfo::Initialize(const GameFigureParam& figure) {
     std::string symbols;
     for (const FigureMaster::Element& element : figure.GetFigureMaster().element) {
         if (element.ID != FigureElement::None)
-            symbols += TextMaster::GetText(elementSymbolText + ToInt(element.ID));
+            symbols += ElementName(element.ID);
     }
     attribute->SetText(symbols);
     const EquipMaster* piece = figure.GetEquipMaster();

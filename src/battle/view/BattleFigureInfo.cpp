@@ -126,7 +126,7 @@ void BattleFigureInfo::SetEstimation(const GameFigureParam& figure, const Modifi
         if (element == FigureElement::None) continue;
         const int change = modifiers[EquipMaster::HendouOf(element)];
         attributeSprite[i]->SetImage(ElementSprite(element));
-        attributeName[i]->SetText(ElementName(element));
+        attributeName[i]->SetText(ElementTitle(element));
         SetValue(attribute, i, std::to_string(std::max(side.GetAttrParam(figure, element) + change, 0)),
                  change);
     }

@@ -15,7 +15,6 @@ using Define::BattleLayer;
 constexpr float panelDropHeight = 250;
 constexpr float panelFallSeconds = 0.5f;
 constexpr int tutorialQuest = 1;
-constexpr int elementSymbolText = 535;
 constexpr std::pair<FigureElement, int> cursorLabel[] = {{FigureElement::Attacker, 715},
                                                          {FigureElement::Healer, 716}};
 
@@ -41,7 +40,7 @@ std::string TutorialCaption(int attr) {
 std::string SymbolsOf(int attr) {
     std::string symbols;
     for (const FigureElement element : allElements) {
-        if (attr & ElementBit(element)) symbols += TextMaster::GetText(elementSymbolText + ToInt(element));
+        if (attr & ElementBit(element)) symbols += ElementName(element);
     }
     return symbols;
 }

@@ -9,4 +9,9 @@ std::string ElementName(FigureElement element) {
     return TextMaster::GetText(elementNameTexts + ToInt(element));
 }
 
+std::string ElementTitle(FigureElement element) {
+    constexpr int elementTitleTexts = 700;
+    return TextMaster::GetText(elementTitleTexts + ToInt(element));
+}
+
 }  // namespace Ombrisel2

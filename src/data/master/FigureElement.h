@@ -23,6 +23,9 @@ enum class FigureElement {
     CriticalFlag = 30,
 };
 
+/// Its symbol, as text.
 std::string ElementName(FigureElement element);
+/// The word for it.
+std::string ElementTitle(FigureElement element);
 
 }  // namespace Ombrisel2

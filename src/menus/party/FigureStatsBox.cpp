@@ -9,7 +9,6 @@ namespace Ombrisel2 {
 namespace {
 
 /// Plus the element.
-constexpr int elementNameTexts = 700;
 
 }  // namespace
 
@@ -43,7 +42,7 @@ void FigureStatsBox::Compare(const TroopFigureData& figure, int level, int equip
         figureAttributeIcon[slot]->node()->SetActive(element != FigureElement::None);
         if (element == FigureElement::None) continue;
         figureAttributeIcon[slot]->SetImage(ElementSprite(element));
-        figureAttributeName[slot]->SetText(TextMaster::GetText(elementNameTexts + ToInt(element)));
+        figureAttributeName[slot]->SetText(ElementTitle(element));
         figureAttributePlate[slot]->color = ElementColor(element);
     }
 }
