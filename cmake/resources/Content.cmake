@@ -1,6 +1,6 @@
 # The tables, texts, story and boards refer to one another, so one step compiles them all: to plain CSV in
 # WebData/, and scrambled for the bundle "master".
-option(OMBRISEL_CHECK_ASSETS "Fail when the content names a sprite, template or sound that is missing" OFF)
+option(OMBRISEL_CHECK_ASSETS "Fail when the content names a sprite, template or sound that is missing" ON)
 
 block()
     set(content ${PROJECT_SOURCE_DIR}/content)
