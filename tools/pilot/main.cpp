@@ -5,6 +5,7 @@
 #include <CLI/CLI.hpp>
 
 #include "pilot/Modes.h"
+#include "pilot/campaign/Campaign.h"
 #include "pilot/gallery/Gallery.h"
 
 using namespace Ombrisel2;
@@ -27,6 +28,17 @@ int main(int argc, char** argv) {
     app.add_subcommand("drive", "Obey one command a line from standard input")->callback([&] {
         mode = [](Pilot& pilot) { return Drive(pilot, std::cin, std::cout); };
     });
+    CampaignOptions plan;
+    CLI::App* campaign = app.add_subcommand("campaign", "Play the adventure from the title")->callback([&] {
+        plan.seed = options.seed;
+        mode = [&](Pilot& pilot) { return PlayCampaign(pilot, plan); };
+    });
+    campaign->add_option("--until", plan.until, "Stop when this quest is cleared");
+    campaign
+        ->add_option("--restart-every", plan.restartEvery, "The mean number of frames between cold restarts")
+        ->check(CLI::NonNegativeNumber);
+    campaign->add_option("--shots", plan.shots, "A folder for pictures of the screens on the way");
+
     std::filesystem::path folder;
     std::string only;
     CLI::App* gallery =

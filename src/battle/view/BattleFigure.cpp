@@ -24,8 +24,7 @@ Foundation FoundationOf(const GameFigureParam& figure) {
 void BattleFigurePanelInfo::Initialize(const GameFigureParam& figure) {
     std::string symbols;
     for (const FigureMaster::Element& element : figure.GetFigureMaster().element) {
-        if (element.ID != FigureElement::None)
-            symbols += ElementName(element.ID);
+        if (element.ID != FigureElement::None) symbols += ElementName(element.ID);
     }
     attribute->SetText(symbols);
     const EquipMaster* piece = figure.GetEquipMaster();

@@ -1,0 +1,314 @@
+#include "pilot/campaign/Campaign.h"
+
+#include <algorithm>
+#include <chrono>
+#include <set>
+
+#include <fmt/ranges.h>
+
+#include "battle/BattleRoot.h"
+#include "battle/view/BattleResult.h"
+#include "core/dialog/PopupManager.h"
+#include "data/global/GlobalData.h"
+#include "flow/map/WorldMapJob.h"
+#include "pilot/Duel.h"
+#include "pilot/Sight.h"
+#include "pilot/campaign/Chores.h"
+#include "questboard/board/DirectionSelectJob.h"
+#include "questboard/board/SugorokuSystem.h"
+#include "shell/cutscene/CutSceneJob.h"
+
+namespace Ombrisel2 {
+namespace {
+
+using Strategy::Errand;
+
+/// How long it waits before it looks again.
+constexpr int glanceFrames = 12;
+/// So long with no hop, move or new run is a stall.
+constexpr int64_t patienceFrames = 40'000;
+constexpr int mostRuns = 400;
+constexpr Vec2 emptySky{180, 30};
+
+/// How one chapter went.
+struct Tally {
+    int battles = 0, won = 0;
+    int bossBattles = 0, bossesWon = 0;
+    int runs = 0, failedRuns = 0, replays = 0;
+};
+
+bool DiffersInUnitsOrWeapons(const TroopData& present, const TroopData& wanted) {
+    return present.FigureCountAll() != wanted.FigureCountAll() ||
+           std::ranges::any_of(wanted.troopData, [&](const TroopFigureData& want) {
+               const TroopFigureData has =
+                   present.Find(want.figureId) ? *present.Find(want.figureId) : TroopFigureData();
+               return has.figureCount != want.figureCount ||
+                      (want.equipId > 0 && has.equipId != want.equipId);
+           });
+}
+
+/// Looks at the screen and does the next thing. It remembers little, so a restart may come between any two.
+class Adventurer {
+public:
+    Adventurer(Pilot& pilot, const CampaignOptions& options)
+        : pilot(pilot), options(options), dice(options.seed) {}
+
+    void Play() {
+        PlanRestart();
+        while (!done && pilot.Errors().empty()) {
+            Act();
+            WatchProgress();
+            RestartIfDue();
+        }
+    }
+
+    Json Report() const {
+        Json byChapter = Json::array();
+        int battles = 0, won = 0;
+        for (const auto& [chapter, tally] : tallies) {
+            battles += tally.battles;
+            won += tally.won;
+            byChapter.push_back({{"chapter", chapter},
+                                 {"battles", tally.battles},
+                                 {"won", tally.won},
+                                 {"boss_battles", tally.bossBattles},
+                                 {"bosses_won", tally.bossesWon},
+                                 {"runs", tally.runs},
+                                 {"failed_runs", tally.failedRuns},
+                                 {"replays", tally.replays}});
+        }
+        return {{"cleared", Cleared()}, {"chapter", Chapter()},     {"battles", battles},   {"won", won},
+                {"restarts", restarts}, {"frames", pilot.Frames()}, {"chapters", byChapter}};
+    }
+
+private:
+    static int Chapter() { return GlobalData::IsDoneLoad() ? LiveSave().playerData.UnlockChapter() : 0; }
+
+    static int64_t Cleared() {
+        return std::ranges::count_if(LiveSave().questInfoList.questInfo, &QuestInfo::isClear);
+    }
+
+    void Act() {
+        if (BattleRoot::instance()) return Fight();
+        interrupted = interrupted && (!GlobalData::IsDoneLoad() || LiveSave().sugorokuData.isBattle);
+        counted = false;
+        const Sight sight = Sight::Take();
+        if (sight.scene == "Title") {
+            if (!TapAny(sight, {"agreeButton", "startButton"})) pilot.Step(glanceFrames);
+            return;
+        }
+        Photograph(sight);
+        if (TapAny(sight, {"okButton", "nextButton", "PanelDetail12/button", "answer0"})) return;
+        if (sight.Find("yesButton")) return Answer(sight);
+        if (CutSceneJob::instance()) return ReadOn();
+        if (sight.Find("battleButton")) return ChooseFighter(sight);
+        if (sight.HasScreen("ShopMenu") && sight.Find("buyButton")) return chores.StockUp();
+        if (sight.HasScreen("BlacksmithMenu") && TapAny(sight, {"backButton"})) return;
+        if (sight.HasScreen("SelectStartPoint") && TapAny(sight, {"selectButton"})) return;
+        if (sight.Find("advanceDirectionDisplay") && sight.Find("menuButton")) return Walk();
+        if (sight.HasScreen("WorldMap") && sight.Find("menuButton") && IsMapAtRest()) return SetOut();
+        if (errand && sight.HasScreen("CharaSelect")) return chores.ChooseParty(Strategy::BestParty());
+        if (errand && sight.HasScreen("QuestDetail")) return chores.ChooseLevel(errand->level);
+        if (errand && TapAny(sight, {fmt::format("quest{}", errand->questId)})) return;
+        pilot.Step(glanceFrames);
+    }
+
+    bool TapAny(const Sight& sight, std::initializer_list<std::string> names) {
+        for (const std::string& name : names) {
+            if (const std::optional<Control> control = sight.Find(name)) {
+                pilot.TapAt(control->point);
+                pilot.Step(dice.Range(glanceFrames, 3 * glanceFrames));
+                return true;
+            }
+        }
+        return false;
+    }
+
+    void ReadOn() {
+        pilot.TapAt(emptySky);
+        pilot.Step(glanceFrames);
+    }
+
+    /// It takes every offer that it can pay for.
+    void Answer(const Sight& sight) {
+        const auto where = std::pair(LiveSave().sugorokuData.moveCount, runs);
+        offersHere = std::exchange(lastOffer, where) == where ? offersHere + 1 : 1;
+        constexpr int mostOffers = 3;
+        TapAny(sight, {offersHere <= mostOffers ? "yesButton" : "noButton"});
+    }
+
+    void Fight() {
+        if (CutSceneJob::instance()) return ReadOn();
+        if (BattleResult::instance()) {
+            if (!std::exchange(counted, true)) CountBattle();
+            const Sight sight = Sight::Take();
+            Photograph(sight);
+            if (TapAny(sight, {"okButton"})) return;
+        }
+        if (!Duel::IsPlayersTurn()) return pilot.Step(glanceFrames);
+        pilot.Step(2);
+        if (const std::string fault = Duel::Disagreement(); !fault.empty())
+            Log::Error("The battle shows {} wrongly", fault);
+        if (!options.shots.empty() && BattleRoot::Data().currentTurn > 6) Photograph(Sight::Take());
+        Duel::PlayBestMove(pilot);
+    }
+
+    void CountBattle() {
+        const int won = LiveSave().sugorokuData.battleResult == SugorokuData::BattleResult::Win;
+        Tally& tally = tallies[Chapter()];
+        ++tally.battles;
+        tally.won += won;
+        tally.bossBattles += LiveSave().battleData.isBoss;
+        tally.bossesWon += LiveSave().battleData.isBoss && won;
+    }
+
+    void ChooseFighter(const Sight& sight) {
+        const std::vector<CharacterData*> party = LiveSave().sugorokuData.GetCharacterData();
+        const std::string fittest =
+            std::ranges::max(party, {}, &CharacterData::hp)->GetCharacterMaster()->GetName();
+        for (size_t i = 0; i < party.size() && std::ranges::count(Sight::Take().texts, fittest) == 0; ++i) {
+            TapAny(sight, {"charaChangeButtonRight"});
+        }
+        TapAny(sight, {"battleButton"});
+    }
+
+    void Walk() {
+        pilot.Step(glanceFrames);
+        if (!DirectionSelectJob::instance() || PopupManager::instance()->IsPopup()) return;
+        if (const auto use = Strategy::DueItem()) return chores.Use(*use);
+        const MapCell step = SugorokuSystem::Neighbour({}, Strategy::ChooseWay(dice));
+        const char* arrow = step.y < 0 ? (step.x < 0 ? "topLeftCursor" : "topRightCursor")
+                                       : (step.x < 0 ? "bottomLeftCursor" : "bottomRightCursor");
+        if (dice.Range(0, 2) == 0 && TapAny(Sight::Take(), {arrow})) return;
+        constexpr Vec2 from{180, 200};
+        pilot.Drag(from, from + 70.0f * Vec2(step.x, step.y));
+        pilot.Step(3 * glanceFrames);
+    }
+
+    /// Rewards and scenes follow one another on the map with a frame between them.
+    bool IsMapAtRest() {
+        for (int i = 0; i < glanceFrames; ++i, pilot.Step()) {
+            const WorldMapJob* map = WorldMapJob::instance();
+            if (!map || !map->enableButton() || PopupManager::instance()->IsPopup() ||
+                CutSceneJob::instance())
+                return false;
+        }
+        return true;
+    }
+
+    void SetOut() {
+        JudgeLastRun();
+        done = options.until != 0 ? LiveSave().questInfoList.IsClear(options.until)
+                                  : Cleared() == std::ssize(Strategy::EveryQuest());
+        if (done) return;
+        if (const auto use = Strategy::DueItem()) return chores.Use(*use);
+        for (const CharacterData& character : LiveSave().characterDataList.characterData) {
+            const TroopData wanted = Strategy::BestTroop(character);
+            if (DiffersInUnitsOrWeapons(character.troopData, wanted))
+                return chores.Rebuild(character, wanted);
+        }
+        errand = Strategy::NextErrand(setbacks);
+        if (const int ticket = Strategy::TicketFor(*errand);
+            ticket != 0 && LiveSave().itemDataList.GetItemCount(ticket) == 0) {
+            return chores.BuyWithCrystals(ticket);
+        }
+        clearsBefore = LiveSave().questInfoList.GetClearCount(errand->questId);
+        chapterBefore = Chapter();
+        TapAny(Sight::Take(), {fmt::format("chapter{}", errand->chapterId)});
+    }
+
+    void JudgeLastRun() {
+        if (!std::exchange(wasOnBoard, false) || !errand) return;
+        const bool cleared = LiveSave().questInfoList.GetClearCount(errand->questId) > clearsBefore;
+        Tally& tally = tallies[chapterBefore];
+        ++tally.runs;
+        tally.failedRuns += !cleared;
+        tally.replays += clearsBefore > 0;
+        Log::Info("Quest {} at level {} is {}", errand->questId, errand->level,
+                  cleared ? "cleared" : "failed");
+        // Whatever was too hard is worth another try after a success.
+        if (cleared) {
+            for (auto& [other, count] : setbacks) count = std::max(count - 1, 0);
+        }
+        setbacks[*errand] += 2;
+        if (++runs > mostRuns) Log::Error("The adventure is not finished after {} runs", mostRuns);
+    }
+
+    void WatchProgress() {
+        if (!GlobalData::IsDoneLoad()) return;
+        const SugorokuData& run = LiveSave().sugorokuData;
+        wasOnBoard = wasOnBoard || run.isPlay;
+        const std::array now{runs, run.moveCount,
+                             BattleRoot::instance() ? BattleRoot::Data().currentTurn : -1};
+        if (std::exchange(progress, now) != now) progressFrame = pilot.Frames();
+        if (pilot.Frames() - progressFrame < patienceFrames) return;
+        Log::Error("Stalled in quest {} at {}, {}, step {}, with {}", run.questId, run.sugorokuPosX,
+                   run.sugorokuPosY, run.eventStep, Sight::Take().screens);
+    }
+
+    void PlanRestart() { restartFrame = pilot.Frames() + dice.Range(1, 2 * options.restartEvery); }
+
+    void RestartIfDue() {
+        if (done || options.restartEvery == 0 || pilot.Frames() < restartFrame || !GlobalData::IsDoneLoad())
+            return;
+        // A battle begins anew after a restart, so it would never end if each were interrupted again.
+        if (LiveSave().sugorokuData.isBattle && std::exchange(interrupted, true)) return;
+        pilot.Restart();
+        ++restarts;
+        PlanRestart();
+    }
+
+    /// By the chapter and the frontmost screen that is not always there.
+    static std::string NameOf(Sight sight) {
+        std::erase_if(sight.screens, [](const std::string& screen) {
+            return screen == "Global" || screen.ends_with("Bar");
+        });
+        return fmt::format("{}-{}", Chapter(), sight.screens.empty() ? sight.scene : sight.screens.back());
+    }
+
+    void Photograph(const Sight& sight) {
+        if (options.shots.empty()) return;
+        const std::string name = NameOf(sight);
+        if (!photographed.insert(name).second) return;
+        std::filesystem::create_directories(options.shots);
+        pilot.Shot(options.shots / fmt::format("{:03}-{}.png", photographed.size(), name));
+    }
+
+    Pilot& pilot;
+    const CampaignOptions& options;
+    Chores chores{pilot};
+    RandomGenerator dice;
+    bool done = false;
+
+    std::optional<Errand> errand;
+    int clearsBefore = 0, chapterBefore = 0;
+    bool wasOnBoard = false;
+    std::map<Errand, int> setbacks;
+    std::pair<int, int> lastOffer;
+    int offersHere = 0;
+
+    std::map<int, Tally> tallies;
+    int runs = 0;
+    /// About the battle under way.
+    bool counted = false, interrupted = false;
+    int restarts = 0;
+    int64_t restartFrame = 0;
+    std::array<int, 3> progress{};
+    int64_t progressFrame = 0;
+    std::set<std::string> photographed;
+};
+
+}  // namespace
+
+Json PlayCampaign(Pilot& pilot, const CampaignOptions& options) {
+    const auto start = std::chrono::steady_clock::now();
+    Adventurer adventurer(pilot, options);
+    adventurer.Play();
+    if (!options.shots.empty()) pilot.Shot(options.shots / "last.png");
+    Json report = adventurer.Report();
+    pilot.Quit();
+    report["seconds"] = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    return report;
+}
+
+}  // namespace Ombrisel2

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <filesystem>
+
+#include "pilot/Modes.h"
+
+namespace Ombrisel2 {
+
+struct CampaignOptions {
+    /// The quest whose clear ends it; 0 for every quest.
+    int until = 0;
+    /// The mean number of frames between cold restarts; 0 for none.
+    int restartEvery = 0;
+    /// Where to put a picture of each screen, the first time that a chapter shows it.
+    std::filesystem::path shots;
+    int64_t seed = 1;
+};
+
+/// Plays the adventure from the title as a player would, and then quits.
+Json PlayCampaign(Pilot& pilot, const CampaignOptions& options);
+
+}  // namespace Ombrisel2
