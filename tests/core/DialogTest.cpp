@@ -56,6 +56,26 @@ TEST_F(Dialogs, TheNewestHandlerGetsTheBackKey) {
     EXPECT_EQ(heard, "s");
 }
 
+TEST_F(Dialogs, OneKeyPressReachesOnlyTheFrontmostShortcut) {
+    std::string heard;
+    BackHandler screen;
+    screen.Set("Screen", [&] { return (heard += "s"), true; });
+    EXPECT_EQ(Ask(Box::ButtonType::Ok, [&] { pilot.Back(); }), Box::Result::Yes);
+    EXPECT_EQ(heard, "");
+
+    // The front button runs first in a frame, and uncovers the other by hiding itself.
+    Node* front = Engine::Get().SceneRoot()->AddChild();
+    SetClick(front, {});
+    Node* behind = Engine::Get().SceneRoot()->AddChild();
+    SetClick(behind, [&] { (heard += "b"), Destroy(behind); }, Key::Escape);
+    SetClick(front, [&] { (heard += "f"), front->SetActive(false); }, Key::Escape);
+    pilot.Step();
+    for (const char* expected : {"f", "fb", "fbs"}) {
+        pilot.Back();
+        EXPECT_EQ(heard, expected);
+    }
+}
+
 TEST_F(Dialogs, TheFirstAnswerCountsAndOkIsYes) {
     const auto both = [&] {
         const Sight sight = Sight::Take();

@@ -47,9 +47,8 @@ Routine FigureDetailJob::Start() {
             if (IsOwner()) StartRoutine(UseSlot(slot));
         });
     }
-    // The key that dismisses the flow's refusal must not also leave this screen.
     back.Set("Ombrisel2.Game.Menu.FigureDetailJob",
-             [this] { return !PopupManager::instance()->IsPopup() && Leave(); });
+             [this] { return Leave(); });
     return {};
 }
 

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "core/dialog/PopupManager.h"
 #include "core/input/ClickAction.h"
 #include "data/global/GlobalData.h"
 #include "engine/layout/Binder.h"
@@ -63,9 +62,8 @@ Routine TroopEditJob::Start() {
         SetClick(row.down, [this, level] { UpdateFigure(level, -1); });
     }
     SetClick(figureDetailButton, [this] { Leave(NextFlow::FigureDetail); });
-    // The key that dismisses the flow's refusal must not also leave the editor.
     back.Set("Ombrisel2.Game.Menu.TroopEditJob",
-             [this] { return !PopupManager::instance()->IsPopup() && Leave(NextFlow::Back); });
+             [this] { return Leave(NextFlow::Back); });
 
     co_yield WaitUntil([this] { return haveOwner; });
     co_yield Close();
