@@ -1,5 +1,6 @@
 #include "core/bundle/AssetBundleManager.h"
 #include "core/service/Cloud.h"
+#include "core/service/ServiceSettings.h"
 #include "data/global/CoreSeams.h"
 #include "data/global/Global.h"
 #include "data/save/SaveFile.h"
@@ -193,6 +194,29 @@ TEST_F(GlobalTest, ADamagedSaveShowsTheNoticeAndStaysByteForByte) {
     pilot->Step(15);
     EXPECT_TRUE(pilot->HasQuit());
     EXPECT_EQ(Files::Read(SaveData::filePath()), damaged);
+}
+
+TEST_F(GlobalTest, ASaveWhosePieceIsOffItsBoardIsRefusedBeforeTheBoardHasLoaded) {
+    BootAndLoad();
+    Global::instance()->InitializeDefault();
+    SugorokuData& run = LiveSave().sugorokuData;
+    // No board reaches the corner of its map.
+    run = {.isPlay = true, .questId = 1, .chapterId = 1, .questLevel = 1, .party = {1}};
+    const auto isAccepted = [] { return saveAccess->isValid(saveAccess->toBytes()); };
+    EXPECT_FALSE(isAccepted());
+
+    run.isStartup = true;
+    EXPECT_TRUE(isAccepted());
+
+    const MapCell start =
+        QuestMapMaster::OfBoard(Masters().questMaster.Get(1).sugorokuMapId).FindStart(1).value();
+    run.isStartup = false;
+    run.sugorokuPosX = start.x;
+    run.sugorokuPosY = start.y;
+    const std::string savedGame = saveAccess->toBytes();
+    run = {};
+    EXPECT_TRUE(saveAccess->adopt(savedGame));
+    EXPECT_EQ(LiveSave().sugorokuData.sugorokuPosX, start.x);
 }
 
 TEST_F(GlobalTest, ATransferKeepsItsCodeOutOfTheLogAndRefusesASaveThatFitsNoTable) {

@@ -73,6 +73,15 @@ TEST_F(RecordsTest, EachCopyOfAPieceEnhancesItAndRaisesItsCap) {
     EXPECT_EQ(Progress(GoalType::UnlockEnhanceEquip), 10);
 }
 
+TEST_F(RecordsTest, AnEnhancementGoalWithoutACounterStaysAtZero) {
+    AddRow(equipMaster, 4).enhanceAchive = {{{1, 8}, {0, 0}, {3, 5}}};
+    EquipData piece(4, false);
+    piece.enhanceParam = {2, 0};
+    EXPECT_EQ(piece.GetEnhanceRate(0), 0.25f);
+    EXPECT_EQ(piece.GetEnhanceRate(1), std::nullopt);
+    EXPECT_EQ(piece.GetEnhanceRate(2), 0.0f);
+}
+
 TEST_F(RecordsTest, FigureLevelsUnlockOneByOneAndOpenSlots) {
     AddFigure(5).equipCategory = {1, 11, 12, 13};
     for (const int level : {3, 3, 10, 7}) saveData.unlockFigureData.Insert(5, level);

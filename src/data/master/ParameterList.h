@@ -29,6 +29,13 @@ public:
         if (done) done(Get(id));
     }
 
+    /// Loads the table before it returns, if its source allows that; otherwise it stays unloaded.
+    void TryLoadAtOnce(int id) {
+        if (IsLoaded(id)) return;
+        if (const std::optional<std::string> csv = TableSource::ReadAtOnce(FileName(id)))
+            masterList[id].ConvertCSV(*csv);
+    }
+
     void Add(int id, Table table) { masterList.try_emplace(id, std::move(table)); }
     bool IsLoaded(int id) const { return masterList.contains(id); }
 

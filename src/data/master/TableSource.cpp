@@ -27,6 +27,10 @@ Result FromPackage(const std::string& name) {
     return {csv.has_value(), std::move(csv)};
 }
 
+std::optional<std::string> Unscramble(const std::string& asset) {
+    return WordForm::D(WordForm::StrToIntArray(asset));
+}
+
 Routine FromWeb(std::string url, Receiver receiver) {
     std::string body;
     co_yield JobMethod::WWWGetText(url, [&body](std::string text) { body = std::move(text); });
@@ -46,7 +50,7 @@ Routine FromBundle(std::string name, Receiver receiver) {
     Result result{.delivered = asset.has_value()};
     if (asset && !asset->empty()) {
         Log::Info("Done {}", name);
-        result.csv = WordForm::D(WordForm::StrToIntArray(*asset));
+        result.csv = Unscramble(*asset);
         if (!result.csv) BinChecker::GameOver();
     }
     receiver(result);
@@ -72,6 +76,15 @@ void Fetch(Kind source, const std::string& name, Receiver receiver) {
     Routine load = source == Kind::Web ? FromWeb(CommonFiles::GetFileURL(name), std::move(receiver))
                                        : FromBundle(name, std::move(receiver));
     JobManager::instance()->Add(std::move(load), JobMethod::loadKey);
+}
+
+std::optional<std::string> ReadAtOnce(const std::string& name) {
+    if (std::optional<std::string> csv = ReadReplacement(name)) return csv;
+    const Kind source = ForMasters();
+    if (source == Kind::Web) return std::nullopt;
+    if (source == Kind::Packaged) return CommonFiles::GetFile(name);
+    const std::optional<std::string> asset = AssetBundleManager::LoadAsset(name);
+    return asset ? Unscramble(*asset) : std::nullopt;
 }
 
 }  // namespace Ombrisel2::TableSource

@@ -28,4 +28,7 @@ Kind ForTexts();
 /// whose checksum fails starts the fatal data-error routine.
 void Fetch(Kind source, const std::string& name, Receiver receiver);
 
+/// A master's plain text, for a caller that cannot wait. Nothing from the web, or from a damaged file.
+std::optional<std::string> ReadAtOnce(const std::string& name);
+
 }  // namespace Ombrisel2::TableSource

@@ -35,7 +35,9 @@ std::string EquipData::GetTokkouString() const {
 std::optional<float> EquipData::GetEnhanceRate(int index) const {
     const EquipMaster::EnhanceGoal& goal = MasterOf(*this).enhanceAchive.at(index);
     if (goal.ID == 0) return std::nullopt;
-    return goal.value == 0 ? 1 : static_cast<float>(enhanceParam.at(index)) / static_cast<float>(goal.value);
+    // A master has one more goal than a piece has counters.
+    const int progress = index < std::ssize(enhanceParam) ? enhanceParam[index] : 0;
+    return goal.value == 0 ? 1 : static_cast<float>(progress) / static_cast<float>(goal.value);
 }
 
 EquipData* EquipDataList::GetEquip(int equipId) {

@@ -122,6 +122,17 @@ private:
         RequireRow(masters.questMaster, run.questId);
         RequireRow(masters.chapterMaster, run.chapterId);
         RequireJoined(run.party[0]);
+        // Until it has started up, a run still has the position of the one before.
+        if (!run.isStartup) CheckPieceIsOnItsMap(run);
+    }
+
+    void CheckPieceIsOnItsMap(const SugorokuData& run) {
+        const QuestMaster* quest = masters.questMaster.Find(run.questId);
+        if (!quest || !masters.questMapMasterList.IsLoaded(quest->sugorokuMapId)) return;
+        const QuestMapMaster* map =
+            masters.questMapMasterList.Get(quest->sugorokuMapId).Find(QuestMapMaster::rowId);
+        Require(!map || !map->GetMapData(run.sugorokuPosX, run.sugorokuPosY).IsNone(), "no cell at index",
+                QuestMapMaster::IndexOf(run.sugorokuPosX, run.sugorokuPosY));
     }
 
     void CheckBattle(const BattleData& battle) {

@@ -1,6 +1,6 @@
 #include "data/save/SaveFile.h"
 
-#include "data/global/GlobalData.h"
+#include "data/global/Global.h"
 #include "data/save/SaveCheck.h"
 #include "data/save/SaveJson.h"
 #include "data/save/WordForm.h"
@@ -19,12 +19,19 @@ Decoded Unreadable(std::string_view reason) {
     return {Verdict::Unreadable};
 }
 
+/// Maps load on demand, and the check needs that of the run. Tables that were filled by hand have no source.
+void LoadMapOfRun(const SugorokuData& run) {
+    const QuestMaster* quest = run.isPlay ? Masters().questMaster.Find(run.questId) : nullptr;
+    if (quest && Global::instance()) Masters().questMapMasterList.TryLoadAtOnce(quest->sugorokuMapId);
+}
+
 Decoded Decode(std::string_view bytes) {
     const std::optional<std::string> json = WordForm::D(WordForm::FromBytes(bytes));
     if (!json) return Unreadable("checksum");
     std::optional<SaveData> save = SaveJson::Read(*json);
     if (!save) return Unreadable("JSON");
     if (!save->IsValid()) return {Verdict::Edited};
+    LoadMapOfRun(save->sugorokuData);
     if (const std::optional<std::string> fault = FindSaveFault(*save, Masters())) return Unreadable(*fault);
     return {Verdict::Good, std::move(save)};
 }

@@ -47,8 +47,7 @@ Routine FigureDetailJob::Start() {
             if (IsOwner()) StartRoutine(UseSlot(slot));
         });
     }
-    back.Set("Ombrisel2.Game.Menu.FigureDetailJob",
-             [this] { return Leave(); });
+    back.Set("Ombrisel2.Game.Menu.FigureDetailJob", [this] { return Leave(); });
     return {};
 }
 

@@ -62,8 +62,7 @@ Routine TroopEditJob::Start() {
         SetClick(row.down, [this, level] { UpdateFigure(level, -1); });
     }
     SetClick(figureDetailButton, [this] { Leave(NextFlow::FigureDetail); });
-    back.Set("Ombrisel2.Game.Menu.TroopEditJob",
-             [this] { return Leave(NextFlow::Back); });
+    back.Set("Ombrisel2.Game.Menu.TroopEditJob", [this] { return Leave(NextFlow::Back); });
 
     co_yield WaitUntil([this] { return haveOwner; });
     co_yield Close();
