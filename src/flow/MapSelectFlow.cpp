@@ -170,9 +170,7 @@ Routine IdleOnWorldMap() {
         return true;
     });
     do {
-        if (WorldMapJob::instance()->enableButton() && LiveSave().achievementData.CheckLevelUpAll()) {
-            co_yield ShowAchievementRewards();
-        }
+        if (LiveSave().achievementData.CheckLevelUpAll()) co_yield ShowAchievementRewards();
         co_yield NextFrame;
     } while (WorldMapJob::selectIndex == WorldMapJob::noChapter && !wantsToQuit &&
              !WorldMapJob::exitWorldMap);
@@ -183,10 +181,13 @@ Routine IdleOnWorldMap() {
 Routine MapSelectSequence() {
     BGMPlayer::Play(mapMusic);
     NaviJob::instance()->SetBackDisp(true);
+    NaviJob::instance()->SetMenuDisp(false);
     TopMenuJob::instance()->DispQuestParent(false);
     co_yield WaitUntil(GlobalData::IsDoneLoad);
     CreatePrefab::CreateMenu("WorldMap");
     PressFF::SetPause(true);
+    // The map's pending scenes and pop-ups would play over the main menu or the quit question.
+    co_yield WaitUntil([] { return WorldMapJob::instance()->enableButton(); });
 
     QuestChoice choice{.offersEvents = true};
     while (!choice.confirmed) {

@@ -162,6 +162,20 @@ TEST_F(MapSelectTest, AFirstClearAnnouncesItsQuestsAndPlaysItsEndingOnce) {
     EXPECT_THAT(Settle(), ElementsAre());
 }
 
+TEST_F(MapSelectTest, TheMenuIsOfferedOnlyOnceThePendingScenesAreOver) {
+    OpenMap({}, [](SaveData& save) { save.sugorokuData.clearCutSceneID = 10011; });
+    bool wasOffered = false;
+    pilot.afterFrame = [&] {
+        wasOffered |= !WorldMapJob::instance()->enableButton() && NaviJob::instance()->MenuDisp();
+    };
+    pilot.Back();
+    EXPECT_THAT(Settle(), ElementsAre("CutSceneWindow0"));
+    EXPECT_FALSE(wasOffered);
+    EXPECT_FALSE(Sight::Take().HasScreen("SystemMessage"));
+    pilot.Tap("menuButton");
+    AwaitScreen("MainMenu");
+}
+
 TEST_F(MapSelectTest, AChapterShortOfCrownsIsShownLockedAndItsQuestsAreNotAnnounced) {
     OpenMap({1, 2}, [](SaveData& save) {
         save.sugorokuData.questId = 2;

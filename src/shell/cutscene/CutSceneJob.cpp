@@ -234,9 +234,11 @@ void CutSceneJob::RunAtOnce(CutSceneRow row) {
             break;
         case EventFlagIf:
         case QuestLvEventFlagIf:
-            if (Holds(row)) SwitchTo(row.Int(1));
+            if (Holds(row)) Switch(row, row.Int(1));
             break;
-        case GoToCutScene: SwitchTo(row.Int(0)); return save.questDataList.AddPlayedCutScene(mainId);
+        case GoToCutScene:
+            if (Switch(row, row.Int(0))) save.questDataList.AddPlayedCutScene(mainId);
+            break;
         case SubIdJump: return Jump(row, row.Int(0));
         case IfGold:
         case IfCrystal:
@@ -285,6 +287,15 @@ void CutSceneJob::SwitchTo(int id) {
     mainId = id;
     playCutSceneData = GetCutSceneMaster(id);
     playCutSceneDataIndex = 0;
+}
+
+bool CutSceneJob::Switch(CutSceneRow row, int id) {
+    if (GetCutSceneMaster(id).empty()) {
+        row.Reject("no such script");
+        return false;
+    }
+    SwitchTo(id);
+    return true;
 }
 
 bool CutSceneJob::GivesRewards() const {

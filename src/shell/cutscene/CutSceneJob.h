@@ -49,6 +49,8 @@ private:
     bool JumpTo(int subId);
     void Jump(CutSceneRow row, int subId);
     void SwitchTo(int id);
+    /// For a row, which is skipped if there is no such script.
+    bool Switch(CutSceneRow row, int id);
     bool GivesRewards() const;
 
     Routine Serif(CutSceneRow row, Window window);

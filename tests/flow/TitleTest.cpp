@@ -1,0 +1,85 @@
+#include "pilot/BoardStaging.h"
+#include "pilot/Duel.h"
+#include "questboard/board/DirectionSelectJob.h"
+#include "support/GameTest.h"
+
+namespace Ombrisel2 {
+namespace {
+
+class TitleTest : public GameTest {
+protected:
+    void Restart() {
+        pilot.Restart();
+        Staging::PassTerms(pilot);
+    }
+
+    void StopInBattle() {
+        Duel::Open(pilot, {}, [](SaveData& save) {
+            save.playerData.playedStartCutScene = true;
+            save.playerData.SetUnlockChapter(1);
+        });
+        Duel::AwaitTurn(pilot);
+        Restart();
+    }
+
+    static bool Offers(const char* control) { return Sight::Take().Find(control).has_value(); }
+};
+
+TEST_F(TitleTest, TheTermsComeBackUntilTheyAreAcceptedAndThenNeverAgain) {
+    pilot.Tap("disagreeButton");
+    pilot.Tap("okButton");
+    EXPECT_FALSE(Offers("startButton"));
+    pilot.Tap("agreeButton");
+    pilot.Await("the title", [] { return Offers("startButton"); });
+    EXPECT_FALSE(Offers("worldMapButton"));
+
+    pilot.Restart();
+    pilot.Await("the title", [] { return Offers("startButton"); });
+}
+
+TEST_F(TitleTest, AChosenLanguageHoldsAtOnceAndAfterARestart) {
+    Staging::PassTerms(pilot);
+    const std::string before = Sight::Take().Find("startButton")->caption;
+    pilot.Tap("changeLanguageButton2");
+    pilot.Tap("zh_twButton");
+    pilot.Step(90);
+    const std::string after = Sight::Take().Find("startButton").value().caption;
+    EXPECT_NE(after, before);
+    Restart();
+    EXPECT_EQ(Sight::Take().Find("startButton")->caption, after);
+}
+
+TEST_F(TitleTest, AStartResumesARunStoppedOnTheBoard) {
+    Staging::OpenBoardAt(pilot, 101, PanelEffect::Shop);
+    const MapCell cell = SugorokuSystem::PlayerCell();
+    LiveSave().sugorokuData.GetLeaderCharacterData()->SetHP(3);
+    Restart();
+    pilot.Tap("startButton");
+    ASSERT_TRUE(pilot.Await("the prompt", [] { return DirectionSelectJob::instance() != nullptr; }));
+    EXPECT_EQ(LiveSave().sugorokuData.questId, 101);
+    EXPECT_EQ(SugorokuSystem::PlayerCell(), cell);
+    EXPECT_EQ(LiveSave().sugorokuData.GetLeaderCharacterData()->hp, 3);
+}
+
+TEST_F(TitleTest, AStartResumesABattleAlsoAfterTheReturnToTheMapIsDeclined) {
+    StopInBattle();
+    pilot.Tap("worldMapButton");
+    pilot.Tap("noButton");
+    pilot.Step(60);
+    pilot.Tap("startButton");
+    EXPECT_TRUE(Duel::AwaitTurn(pilot));
+    EXPECT_EQ(Duel::Disagreement(), "");
+}
+
+TEST_F(TitleTest, TheReturnToTheMapAbandonsTheRunForGood) {
+    StopInBattle();
+    pilot.Tap("worldMapButton");
+    pilot.Tap("yesButton");
+    ASSERT_TRUE(AwaitScreen("WorldMap"));
+    EXPECT_FALSE(LiveSave().sugorokuData.isPlay || LiveSave().sugorokuData.isBattle);
+    Restart();
+    EXPECT_FALSE(Offers("worldMapButton"));
+}
+
+}  // namespace
+}  // namespace Ombrisel2
