@@ -51,7 +51,8 @@ Routine EquipListSequence() {
     Flick::Pause(true, PauseType::Menu);
     int category = 1;
     int index = 0;
-    for (bool entered = false; !entered;) {
+    bool entered = false;
+    while (!entered) {
         ShowOnlyBack();
         CreatePrefab::CreateMenu("EquipList");
         EquipListJob::instance()->Initialize(category, index);
@@ -65,7 +66,7 @@ Routine EquipListSequence() {
             [&](QuestSelectResult result) { entered = result == QuestSelectResult::Entered; });
     }
     Flick::Pause(false, PauseType::Menu);
-    ShowOnlyBack();
+    if (!entered) ShowOnlyBack();
 }
 
 Routine CrystalSequence() {

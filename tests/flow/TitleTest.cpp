@@ -22,6 +22,11 @@ protected:
         Restart();
     }
 
+    std::string StartCaption() {
+        pilot.Step(90);
+        return Sight::Take().Find("startButton").value().caption;
+    }
+
     static bool Offers(const char* control) { return Sight::Take().Find(control).has_value(); }
 };
 
@@ -39,14 +44,13 @@ TEST_F(TitleTest, TheTermsComeBackUntilTheyAreAcceptedAndThenNeverAgain) {
 
 TEST_F(TitleTest, AChosenLanguageHoldsAtOnceAndAfterARestart) {
     Staging::PassTerms(pilot);
-    const std::string before = Sight::Take().Find("startButton")->caption;
+    const std::string before = StartCaption();
     pilot.Tap("changeLanguageButton2");
     pilot.Tap("zh_twButton");
-    pilot.Step(90);
-    const std::string after = Sight::Take().Find("startButton").value().caption;
+    const std::string after = StartCaption();
     EXPECT_NE(after, before);
     Restart();
-    EXPECT_EQ(Sight::Take().Find("startButton")->caption, after);
+    EXPECT_EQ(StartCaption(), after);
 }
 
 TEST_F(TitleTest, AStartResumesARunStoppedOnTheBoard) {

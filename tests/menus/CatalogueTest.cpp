@@ -64,7 +64,8 @@ TEST_F(CatalogueTest, AJumpComesBackToItsPieceOrEntersTheQuest) {
     Tap({"questButton", "startButton", "selectButton", "questButton"});
     ASSERT_TRUE(pilot.Await("the board", [] { return LiveSave().sugorokuData.isPlay; }));
     EXPECT_EQ(LiveSave().sugorokuData.questId, quest);
-    pilot.Step(300);
+    pilot.Step(100);
+    EXPECT_FALSE(NaviJob::instance()->MenuDisp() || NaviJob::instance()->BackDisp()) << "as the quest opens";
     EXPECT_EQ(EquipListJob::instance(), nullptr);
     EXPECT_FALSE(Flick::instance()->IsPausedBy(Flick::PauseType::Menu));
 }

@@ -1,10 +1,12 @@
 #include "core/effect/CameraFade.h"
+#include "core/effect/SimplePixelizer.h"
 #include "core/input/Flick.h"
 #include "core/input/PressFF.h"
 #include "core/screen/CreatePrefab.h"
 #include "core/screen/SceneLayers.h"
 #include "core/sound/BGMPlayer.h"
 #include "engine/anim/SpriteAnim.h"
+#include "engine/base/Time.h"
 #include "pilot/BoardStaging.h"
 #include "questboard/board/DirectionSelectJob.h"
 #include "questboard/flow/SugorokuFlowJob.h"
@@ -14,6 +16,7 @@
 #include "shell/cutscene/CutSceneBoard.h"
 #include "shell/cutscene/CutSceneJob.h"
 #include "shell/cutscene/CutSceneWindows.h"
+#include "shell/popup/PopUpRewardGetJob.h"
 #include "support/GameTest.h"
 
 namespace Ombrisel2 {
@@ -128,15 +131,11 @@ protected:
 
     /// Dismisses pop-ups until the scene is over, and counts them.
     int Finish() {
+        const auto halts = [] { return !CutSceneJob::instance() || PopUpRewardGetJob::instance(); };
         int popups = 0;
-        while (pilot.Await("the scene's end", [] {
-            return !CutSceneJob::instance() || Sight::Take().HasScreen("PopUpGetReward");
-        }) && CutSceneJob::instance()) {
-            ++popups;
-            pilot.Back();
-            pilot.Step();
-            const Handle<Node> popup = Engine::Get().SceneRoot()->Find("PopUpGetReward");
-            pilot.Back();
+        for (; pilot.Await("the scene's end", halts) && CutSceneJob::instance(); ++popups) {
+            const Handle<Node> popup = PopUpRewardGetJob::instance()->node();
+            pilot.Tap("okButton");
             if (!pilot.Await("the pop-up's end", [&] { return !popup; })) break;
         }
         return popups;
@@ -148,6 +147,10 @@ protected:
     }
 
     static bool BarsShow() { return NaviJob::instance()->IsLive() && TopMenuJob::instance()->IsLive(); }
+
+    static bool IsFaded() {
+        return CameraFade::instance()->node()->GetComponent<SimplePixelizer>()->IsLive();
+    }
 
     bool Shakes() {
         const Node* shaken = MenuLayers::Parent(Define::Layer::PanelObjects);
@@ -235,10 +238,10 @@ TEST_F(CutSceneTest, OnlyEquipmentIsGivenOutsideARunOrInADemo) {
     for (const Case& c : {Case{false, false, false}, Case{true, true, false}, Case{true, false, true}}) {
         SCOPED_TRACE(fmt::format("in a run: {}, demo: {}", c.isPlay, c.demo));
         LiveRun().isPlay = c.isPlay;
-        const int popups = Play({Do(Gold, 30, 0), Do(Crystal, -99, 0), Do(Item, potion, 1),
-                                 Do(Item, potion, 3), Do(GetEquip, sword), Mark(1),
-                                 Do(QuestLvEventFlagAdd, "Door = 1")},
-                                c.demo);
+        const int popups =
+            Play({Do(Gold, 30, 0), Do(Crystal, -99, 0), Do(Item, potion, 1), Do(Item, potion, 3),
+                  Do(GetEquip, sword), Mark(1), Do(QuestLvEventFlagAdd, "Door = 1")},
+                 c.demo);
         EXPECT_EQ(popups, c.pays ? 2 : 1);
         EXPECT_EQ(save.playerData.Gold(), c.pays ? gold + 30 : gold);
         EXPECT_EQ(save.playerData.Crystal(), c.pays ? 0 : crystals);
@@ -252,13 +255,13 @@ TEST_F(CutSceneTest, OnlyEquipmentIsGivenOutsideARunOrInADemo) {
 
 TEST_F(CutSceneTest, HitPointsChangeForTheLivingAndAFallenLeaderEndsOnlyABoardsRun) {
     CharacterData& leader = *LiveRun().GetLeaderCharacterData();
-    CharacterData& friendly = *LiveRun().GetPartyCharacterData(1);
-    friendly.SetHP(0);
+    CharacterData& companion = *LiveRun().GetPartyCharacterData(1);
+    companion.SetHP(0);
     leader.SetHP(1);
     LendBoard();
     Play({Do(HPAdd, 50)});
     EXPECT_EQ(leader.hp, 1 + leader.TotalHP() / 2);
-    EXPECT_TRUE(friendly.IsDead());
+    EXPECT_TRUE(companion.IsDead());
     EXPECT_EQ(gameOvers, 0);
 
     Play({Do(HPAdd, -100)});
@@ -316,7 +319,7 @@ TEST_F(CutSceneTest, TheScreenAndTheMusicAreGivenBackAtTheEndAndByStop) {
                Do(Fadein, 0.1), Mark(1)});
         pilot.Step(45);
         EXPECT_EQ(BGMPlayer::playFileName(), "Story");
-        EXPECT_TRUE(Shakes());
+        EXPECT_TRUE(Shakes() && IsFaded());
         EXPECT_FALSE(BarsShow() || PressFF::Pause());
         EXPECT_TRUE(Flick::instance()->isPause());
 
@@ -324,7 +327,7 @@ TEST_F(CutSceneTest, TheScreenAndTheMusicAreGivenBackAtTheEndAndByStop) {
         Finish();
         EXPECT_EQ(TakeTrail(), stops ? 0 : 1);
         EXPECT_EQ(BGMPlayer::playFileName(), "Board");
-        EXPECT_FALSE(Shakes());
+        EXPECT_FALSE(Shakes() || IsFaded());
         EXPECT_TRUE(BarsShow() && PressFF::Pause());
         EXPECT_FALSE(Flick::instance()->isPause());
     }
@@ -351,8 +354,9 @@ TEST_F(CutSceneTest, DialogueWaitsForATapAndAHoldRushesThroughIt) {
 }
 
 TEST_F(CutSceneTest, AnActorIsPlacedMovedAndMirrored) {
-    Begin({Do(SSCreate, "-40:0:0:Wren", "hero"), Do(SSAnim, "hero", "Walk:0"), Do(SSMove, "nobody", "0:0:0:1"),
-           Do(SSMove, "hero", "30:5:0:0.2"), Do(SSFlip, "hero", 1), Do(Wait, 1)});
+    Begin({Do(SSCreate, "-40:0:0:Wren", "hero"), Do(SSAnim, "hero", "Walk:0"),
+           Do(SSMove, "nobody", "0:0:0:1"), Do(SSMove, "hero", "30:5:0:0.2"), Do(SSFlip, "hero", 1),
+           Do(Wait, 1)});
     pilot.Step(40);
     const Node* actor = CutSceneJob::instance()->node()->Find("Wren");
     ASSERT_TRUE(actor);

@@ -6,6 +6,7 @@
 #include "data/master/TextMaster.h"
 #include "engine/base/Log.h"
 #include "engine/layout/Binder.h"
+#include "shell/MenuRoot.h"
 #include "shell/bar/MainMenuJob.h"
 #include "shell/bar/TutorialCursor.h"
 
@@ -18,6 +19,10 @@ void Relay(Node* button, const std::function<void()>& action) {
     SetClick(button, [&action] {
         if (const auto copy = action) copy();
     });
+}
+
+bool IsBoardShown() {
+    return MenuRoot::instance() && MenuRoot::instance()->sugorokuParent;
 }
 
 const char* ToText(bool value) {
@@ -58,9 +63,12 @@ Routine NaviJob::MainMenu() {
     CreatePrefab::CreateMenu("MainMenu");
     co_yield MainMenuJob::WaitClosed();
 
+    const bool wasInQuest = IsBoardShown();
     co_yield flowSeams.menuFlow(MainMenuJob::menuType);
-    SetNaviText(hint);
     Flick::Pause(false, Flick::PauseType::Default);
+    // A quest that was entered from the menu has the bar now, and offers its buttons when it is ready.
+    if (!wasInQuest && IsBoardShown()) co_return;
+    SetNaviText(hint);
     SetMenuDisp(true);
 }
 
