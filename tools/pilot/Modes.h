@@ -16,8 +16,10 @@ std::string ToLine(const Json& json);
 /// Obeys one command a line and answers each with one line of JSON, until "quit" or the end of the input.
 Json Drive(Pilot& pilot, std::istream& commands, std::ostream& answers);
 
-/// Lets a monkey play for that many frames: from the title, or when `late` from a rich save.
-Json RunMonkey(Pilot& pilot, int64_t seed, int64_t frames, bool late);
+enum class MonkeyStart { Title, Late, AnyPanel };
+
+/// Lets a monkey play for that many frames.
+Json RunMonkey(Pilot& pilot, int64_t seed, int64_t frames, MonkeyStart start);
 
 /// Times the fullest battle and the largest board, and gives the figures of each and the worse of both.
 Json Bench(Pilot& pilot);

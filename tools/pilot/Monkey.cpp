@@ -3,6 +3,7 @@
 #include <fmt/ranges.h>
 
 #include "data/global/SceneName.h"
+#include "pilot/BoardStaging.h"
 #include "pilot/Duel.h"
 #include "pilot/Modes.h"
 
@@ -11,6 +12,7 @@ namespace {
 
 /// A minute of touching that changes no screen and no text, whether or not there are controls.
 constexpr int stallFrames = 3600;
+constexpr int64_t framesOfAVisit = 8000;
 constexpr int longestHold = 90;
 constexpr int longestRest = 30;
 
@@ -31,6 +33,17 @@ void Monkey::Play(int64_t frames) {
         Act(sight);
         // Gestures in quick succession are what catches a screen in the middle of closing.
         if (Chance(60)) pilot.Step(random.Range(1, longestRest));
+    }
+}
+
+void Monkey::Roam(int64_t frames) {
+    const int64_t end = pilot.Frames() + frames;
+    while (pilot.Frames() < end) {
+        pilot.StartAfresh();
+        pilot.Step();
+        Staging::OpenAnyPanel(pilot, random);
+        unchangedSince = pilot.Frames();
+        Play(std::min(framesOfAVisit, end - pilot.Frames()));
     }
 }
 
@@ -104,10 +117,10 @@ Vec2 Monkey::Target(const Sight& sight) {
     return control->point;
 }
 
-Json RunMonkey(Pilot& pilot, int64_t seed, int64_t frames, bool late) {
-    if (late) Staging::Open(pilot, Staging::MakeRich);
+Json RunMonkey(Pilot& pilot, int64_t seed, int64_t frames, MonkeyStart start) {
+    if (start == MonkeyStart::Late) Staging::Open(pilot, Staging::MakeRich);
     Monkey monkey(pilot, seed);
-    monkey.Play(frames);
+    start == MonkeyStart::AnyPanel ? monkey.Roam(frames) : monkey.Play(frames);
     return {{"frames", pilot.Frames()},
             {"battles", monkey.Battles()},
             {"restarts", monkey.Restarts()},

@@ -19,6 +19,8 @@ public:
 
     /// Plays for that many frames, or until a stall, which is an error.
     void Play(int64_t frames);
+    /// The same, but begins anew on a random panel every so often, since by itself it seldom walks far.
+    void Roam(int64_t frames);
 
     const std::set<std::string>& ScreensSeen() const { return screensSeen; }
     int Battles() const { return battles; }

@@ -8,7 +8,6 @@
 namespace Ombrisel2::Staging {
 namespace {
 
-constexpr int playableCharacters = 6;
 constexpr int richChapter = 5;
 
 }  // namespace

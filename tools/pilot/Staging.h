@@ -9,6 +9,8 @@
 // the save.
 namespace Ombrisel2::Staging {
 
+inline constexpr int playableCharacters = 6;
+
 using Prepare = std::function<void(SaveData&)>;
 
 /// From a cold start, accepts the terms if they are shown and waits until the title takes taps.

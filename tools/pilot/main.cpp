@@ -48,12 +48,14 @@ int main(int argc, char** argv) {
     gallery->add_option("DIR", folder)->required();
     gallery->add_option("--only", only, "Only the wings whose names contain this");
     int64_t frames = 0;
-    bool late = false;
+    MonkeyStart start = MonkeyStart::Title;
     CLI::App* monkey = app.add_subcommand("monkey", "Tap, drag, hold and go back at random")->callback([&] {
-        mode = [&](Pilot& pilot) { return RunMonkey(pilot, options.seed, frames, late); };
+        mode = [&](Pilot& pilot) { return RunMonkey(pilot, options.seed, frames, start); };
     });
     monkey->add_option("--frames", frames)->required()->check(CLI::PositiveNumber);
-    monkey->add_flag("--late", late, "Begin from a rich save in the middle of the adventure");
+    monkey->add_flag_callback("--late", [&] { start = MonkeyStart::Late; }, "Begin from a rich save");
+    monkey->add_flag_callback(
+        "--roam", [&] { start = MonkeyStart::AnyPanel; }, "Visit random panels of every quest");
     app.add_subcommand("bench", "Time the fullest battle and the largest board")->callback([&] {
         mode = Bench;
     });
