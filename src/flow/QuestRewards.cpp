@@ -62,13 +62,13 @@ std::optional<Reward> GiveGoalReward(const QuestMaster& quest) {
 }
 
 std::optional<Reward> GiveCompletionReward(const QuestMaster& quest) {
-    const RewardType type = quest.completeRewardType;
-    const int id = quest.GetCompleteRewardId(Run().questLevel);
-    if (quest.completeReward == 0 || QuestDataList::GetCurrentData().IsGetItem(type, id)) return std::nullopt;
+    QuestData& kept = QuestDataList::GetCurrentData();
+    if (quest.completeReward == 0 || ChestProgress::IsRewarded(kept)) return std::nullopt;
 
     const ChestProgress chests = ChestProgress::Of(quest, Run().questLevel);
     if (chests.taken == 0 || chests.taken != chests.total) return std::nullopt;
-    return GiveAndRecord(type, id);
+    ChestProgress::SetRewarded(kept);
+    return GiveAndRecord(quest.completeRewardType, quest.GetCompleteRewardId(Run().questLevel));
 }
 
 }  // namespace Ombrisel2::QuestRewards

@@ -2,6 +2,7 @@
 
 #include "core/dialog/SystemMessageJob.h"
 #include "core/input/Flick.h"
+#include "flow/QuestRewards.h"
 #include "pack/content/Content.h"
 #include "pilot/Staging.h"
 #include "questboard/board/DirectionSelectJob.h"
@@ -39,6 +40,10 @@ SugorokuData& Live() {
 /// What a pause would write now.
 SaveData& Saved() {
     return GlobalData::Get().tmpSaveData ? *GlobalData::Get().tmpSaveData : LiveSave();
+}
+
+bool IsAt(const SaveData& save, MapCell cell) {
+    return MapCell{save.sugorokuData.sugorokuPosX, save.sugorokuData.sugorokuPosY} == cell;
 }
 
 /// The shipped content with the test's board, compiled once.
@@ -165,6 +170,8 @@ protected:
             if (taken(equipChest))
                 EXPECT_TRUE(kept.IsGetItem(quest.completeRewardType, quest.GetCompleteRewardId(1)));
             if (save.sugorokuData.eventStep == leavingStep) ExpectGoalReward(save);
+            if (IsAt(save, fledEnemy) && save.itemDataList.GetItemCount(escapeCard) == 0)
+                EXPECT_NE(save.sugorokuData.eventStep, BattleStep::Versus) << "with the card spent";
         };
     }
 
@@ -264,6 +271,37 @@ TEST_P(InterruptedRunTest, ResumesAndLosesNothing) {
 INSTANTIATE_TEST_SUITE_P(Delays, InterruptedRunTest,
                          testing::Values(Interruption{0, 0}, Interruption{1, 1}, Interruption{20, 1},
                                          Interruption{130, 0}));
+
+TEST_F(BoardRunTest, AStartAtACheckpointIsPaidOnceEvenAcrossARestart) {
+    Open({}, [](SaveData&) { SugorokuSystem::SetKeptBit(checkPoint, PanelBit::checkPoint); });
+    const auto payForCheckPoint = [&] {
+        PlayUntil([] { return Sight::Take().HasScreen("SelectStartPoint"); });
+        for (const char* name : {"leftCursor", "selectButton", "yesButton"}) pilot.Tap(name);
+        AwaitGone("QuestMap");
+        EXPECT_EQ(PlayerCell(), checkPoint);
+        return LiveSave().playerData.Gold();
+    };
+    const int gold = LiveSave().playerData.Gold(), left = payForCheckPoint();
+    EXPECT_LT(left, gold);
+    pilot.Restart();
+    Staging::PassTerms(pilot);
+    EXPECT_EQ(payForCheckPoint(), left);
+}
+
+TEST_F(BoardRunTest, OpeningEveryChestPaysEvenIfTheRoadGaveTheSameThing) {
+    Open(start);
+    const QuestMaster& quest = Masters().questMaster.Get(questId);
+    SugorokuPanelMaster roadside;
+    roadside.effect = PanelEffect::Item;
+    QuestRewards::GivePrize(quest, roadside, figureTicket);
+    for (const MapCell chest : {itemChest, equipChest}) {
+        EXPECT_FALSE(QuestRewards::GiveCompletionReward(quest));
+        SugorokuSystem::SetKeptBit(chest, PanelBit::getTreasure);
+    }
+    EXPECT_EQ(QuestRewards::GiveCompletionReward(quest), (Reward{RewardType::Item, figureTicket}));
+    EXPECT_FALSE(QuestRewards::GiveCompletionReward(quest));
+    EXPECT_EQ(LiveSave().itemDataList.GetItemCount(figureTicket), 2);
+}
 
 TEST_F(BoardRunTest, ASealRefusesUntilTheLevelIsClearedOftenEnough) {
     Open(shop);

@@ -1,6 +1,7 @@
 #include "core/input/Flick.h"
 #include "core/screen/CreatePrefab.h"
 #include "pilot/BoardStaging.h"
+#include "questboard/board/QuestMainJob.h"
 #include "questboard/detail/QuestDetailJob.h"
 #include "questboard/info/QuestInfoWindowJob.h"
 #include "questboard/shop/BlacksmithMenuJob.h"
@@ -131,22 +132,32 @@ TEST_F(QuestScreensTest, SwipesStayPausedWhenRetiringIsDeclined) {
     EXPECT_FALSE(Flick::instance()->IsPausedBy(Flick::PauseType::Default));
 }
 
-TEST_F(QuestScreensTest, AStartAtACheckpointIsPaidOnce) {
+TEST_F(QuestScreensTest, SwipesStayPausedUnderTheMenuAfterAMessage) {
     StandOn(PanelEffect::Start);
-    const MapCell checkPoint = Staging::CellsWith(TheRun(), PanelEffect::CheckPoint).at(0);
-    QuestDataList::GetCurrentData().SetBit(checkPoint.x, checkPoint.y,
-                                           QuestPanelInfo::PanelInfoBit::checkPoint);
-    const int gold = Player().Gold();
-    CreatePrefab::CreateMenu("SelectStartPoint");
-    TapAll({"leftCursor", "selectButton", "yesButton"});
-    AwaitGone("QuestMap");
-    EXPECT_EQ((MapCell{TheRun().sugorokuPosX, TheRun().sugorokuPosY}), checkPoint);
-    const int left = Player().Gold();
-    EXPECT_LT(left, gold);
+    Player().SetCrystal(0);
+    TapAll({"menuButton", "exchangeCrystal", "buyButton", "okButton"});
+    EXPECT_TRUE(Flick::instance()->isPause());
+    pilot.Back();
+    AwaitGone("ExchangeItems");
+    pilot.Step(5);
+    EXPECT_FALSE(Flick::instance()->isPause());
+}
 
-    CreatePrefab::CreateMenu("SelectStartPoint");
-    TapAll({"selectButton", "yesButton"});
-    EXPECT_EQ(Player().Gold(), left);
+TEST_F(QuestScreensTest, RetiringLeavesNothingOfTheBoard) {
+    for (const bool beforeBattle : {false, true}) {
+        StandOn(PanelEffect::Enemy);
+        if (beforeBattle) {
+            Staging::SetEnemy(LiveSave(), forestBoss);
+            Open<VsScreenJob>("VsScreen")->Initialize(false);
+        } else {
+            pilot.Back();
+        }
+        TapAll({beforeBattle ? "quitButton" : "retireButton", "yesButton"});
+        ASSERT_TRUE(pilot.Await("the run's end", [] { return !TheRun().isPlay; }));
+        pilot.Step();
+        EXPECT_FALSE(QuestMainJob::instance() || VsScreenJob::instance() || QuestInfoWindowJob::instance());
+        EXPECT_FALSE(SaveData::lockSave());
+    }
 }
 
 TEST_F(QuestScreensTest, ThePreBattleScreenLeavesTheChosenFighterAndTroop) {
@@ -231,6 +242,25 @@ TEST_F(QuestScreensTest, ANewQuestOpensOnlyAtItsChaptersLevelAndForItsTicket) {
     EXPECT_TRUE(QuestDetailJob::isSelected && !QuestDetailJob::isCancel);
     EXPECT_EQ(*QuestDetailJob::questLevel, chapter);
     EXPECT_FALSE(QuestDetailChildJob::instance());
+}
+
+TEST_F(QuestScreensTest, TheDetailNamesAClearRewardOfEquipmentOrGold) {
+    Staging::OpenEmptyMenu(pilot);
+    for (const RewardType type : {RewardType::Equip, RewardType::Gold}) {
+        const QuestMaster& quest =
+            *Masters().questMaster.Find([=](const QuestMaster& row) { return row.rewardType == type; });
+        Open<QuestDetailJob>("QuestDetail")->Initialize(1, quest.ID, true);
+        pilot.Step(30);
+        const bool isGold = type == RewardType::Gold;
+        const Node* row =
+            QuestDetailChildJob::instance()->node()->Find(isGold ? "clearRewardGold" : "clearRewardEquip");
+        EXPECT_TRUE(row->IsActive());
+        EXPECT_EQ(row->Find(isGold ? "rewardGold" : "equipName")->GetComponent<Label>()->Text(),
+                  isGold ? std::to_string(quest.rewardId)
+                         : Masters().equipMaster.Get(quest.rewardId).GetNameText());
+        pilot.Back();
+        AwaitGone("QuestDetail");
+    }
 }
 
 class QuestDetailLanguageTest : public GameTest, public testing::WithParamInterface<SystemLanguage> {

@@ -36,8 +36,8 @@ void QuestDetailChildJob::SetLevel(int level) {
 
 void QuestDetailChildJob::Bind(Binder& binder) {
     BIND_FIELDS(binder, questIcon, questName, questLevel, enemyLevel, checkPoints, chestCompRate);
-    BIND_FIELDS(binder, clearRewardFigure, clearRewardItem, chestCompleteRewardItem,
-                chestCompleteRewardEquip);
+    BIND_FIELDS(binder, clearRewardFigure, clearRewardItem, clearRewardEquip, clearRewardGold, rewardGold);
+    BIND_FIELDS(binder, chestCompleteRewardItem, chestCompleteRewardEquip);
     BIND_FIELDS(binder, chestCompleteRewardFigure, noCompleteReward, noChests, moreChests, chestScroll,
                 rewardGrid);
 }
@@ -77,6 +77,10 @@ void QuestDetailChildJob::ShowClearReward(const QuestData& kept) {
 
     clearRewardItem->node()->SetActive(type == RewardType::Item);
     clearRewardFigure->node()->SetActive(type == RewardType::Figure);
+    clearRewardEquip->node()->SetActive(type == RewardType::Equip);
+    clearRewardGold->SetActive(type == RewardType::Gold);
+    if (type == RewardType::Equip) clearRewardEquip->Initialize(id, false);
+    if (type == RewardType::Gold) rewardGold->SetText(std::to_string(id));
     if (type == RewardType::Item) clearRewardItem->Initialize(id, false);
     if (type == RewardType::Figure) clearRewardFigure->Initialize(id, kept.questLevel);
 }
@@ -84,14 +88,15 @@ void QuestDetailChildJob::ShowClearReward(const QuestData& kept) {
 void QuestDetailChildJob::ShowCompleteReward(const QuestData& kept) {
     const RewardType type = questMaster->completeRewardType;
     const int id = questMaster->GetCompleteRewardId(kept.questLevel);
+    const bool isGiven = ChestProgress::IsRewarded(kept);
 
     chestCompleteRewardItem->node()->SetActive(type == RewardType::Item);
     chestCompleteRewardEquip->node()->SetActive(type == RewardType::Equip);
     chestCompleteRewardFigure->SetActive(type == RewardType::Figure);
     noCompleteReward->SetActive(type == RewardType::None);
     if (type == RewardType::Figure) ShowCompleteFigure(id, kept);
-    if (type == RewardType::Item) chestCompleteRewardItem->Initialize(id, kept.IsGetItem(type, id));
-    if (type == RewardType::Equip) chestCompleteRewardEquip->Initialize(id, kept.IsGetItem(type, id));
+    if (type == RewardType::Item) chestCompleteRewardItem->Initialize(id, isGiven);
+    if (type == RewardType::Equip) chestCompleteRewardEquip->Initialize(id, isGiven);
 }
 
 void QuestDetailChildJob::ShowCompleteFigure(int figureId, const QuestData& kept) {
@@ -100,7 +105,7 @@ void QuestDetailChildJob::ShowCompleteFigure(int figureId, const QuestData& kept
     row->GetComponentInChildren<FigurePicture>()->Show(figureId);
     row->GetComponentInChildren<Label>()->SetText(
         TextMaster::GetNameWithLevel(figure.nameId, kept.questLevel) + " " + figure.GetElementText(""));
-    row->Find("doneIcon")->SetActive(kept.IsGetItem(RewardType::Figure, figureId));
+    row->Find("doneIcon")->SetActive(ChestProgress::IsRewarded(kept));
 }
 
 void QuestDetailChildJob::ShowChests(const QuestData& kept) {

@@ -26,11 +26,11 @@ private:
     void ShowChests(const QuestData& kept);
 
     Handle<Sprite> questIcon;
-    Handle<Label> questName, questLevel, enemyLevel, checkPoints, chestCompRate;
+    Handle<Label> questName, questLevel, enemyLevel, checkPoints, chestCompRate, rewardGold;
     Handle<QuestDetailChildFigureDetailJob> clearRewardFigure;
     Handle<QuestDetailChildItemDetailJob> clearRewardItem, chestCompleteRewardItem;
-    Handle<QuestDetailChildIconJob> chestCompleteRewardEquip;
-    Handle<Node> chestCompleteRewardFigure, noCompleteReward, noChests, moreChests;
+    Handle<QuestDetailChildIconJob> clearRewardEquip, chestCompleteRewardEquip;
+    Handle<Node> clearRewardGold, chestCompleteRewardFigure, noCompleteReward, noChests, moreChests;
     Handle<ScrollView> chestScroll;
     Handle<CellGrid> rewardGrid;
 

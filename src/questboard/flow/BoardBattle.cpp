@@ -37,10 +37,8 @@ void CreditBattleRecord() {
     achievements.AddValue(Goal::TotalChestInGame, record.totalChest);
 }
 
+/// The pre-battle screen has written the escape. Building the board anew takes the enemy off it.
 Routine Escape() {
-    // At once, since the card has been spent.
-    SetRunBit(PlayerCell(), PanelBit::enemyKill);
-    SetEventStep(BattleStep::Settled);
     co_yield Tell(escapedText);
     co_yield CameraFade::FadeAndWait(true);
     Engine::Get().LoadScene(SceneName::menu);

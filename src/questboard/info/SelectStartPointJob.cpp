@@ -47,16 +47,9 @@ void SelectStartPointJob::Bind(Binder& binder) {
 }
 
 Routine SelectStartPointJob::Start() {
-    const SugorokuData& run = SugorokuSystem::Run();
-    pointList = GetCheckPoint(run.questLevel);
+    pointList = GetCheckPoint(SugorokuSystem::Run().questLevel);
     overview = CreatePrefab::CreateMenu("QuestMap");
-
-    // A run that was interrupted in its start-up may stand on a checkpoint that is paid for already.
-    const auto here = std::ranges::find_if(pointList, [&](const MovePoint& point) {
-        return !point.isStart && point.x == run.sugorokuPosX && point.y == run.sugorokuPosY;
-    });
-    if (here != pointList.end()) here->gold = 0;
-    Select(here == pointList.end() ? 0 : static_cast<int>(here - pointList.begin()));
+    Select(0);
 
     SetClick(leftCursor, [this] {
         if (!haveOwner) Select(selectIndex - 1);

@@ -6,6 +6,7 @@
 #include "engine/layout/Binder.h"
 #include "questboard/ScreenTexts.h"
 #include "questboard/board/SugorokuMap.h"
+#include "questboard/flow/SugorokuFlowJob.h"
 #include "shell/FlowSeams.h"
 #include "shell/MenuRoot.h"
 
@@ -148,12 +149,18 @@ Routine VsScreenJob::Quit() {
     }
 }
 
+void VsScreenJob::SettleEscape() const {
+    // All in one frame, so that no save has the card spent and the battle still to fight.
+    if (spentCardId) LiveSave().itemDataList.AddItemCount(*spentCardId, -1);
+    SugorokuSystem::SetRunBit(SugorokuSystem::PlayerCell(), PanelBit::enemyKill);
+    SugorokuSystem::SetEventStep(BattleStep::Settled);
+}
+
 void VsScreenJob::Closed() {
     isEnd = true;
     gotoEdit = step == Step::Edit;
     LiveSave().battleData.troopIndex = selectTroopIndex;
-    // Taken only now, as the board learns of the escape, so that a restart during the closing costs no card.
-    if (spentCardId) LiveSave().itemDataList.AddItemCount(*spentCardId, -1);
+    if (isEscape) SettleEscape();
     if (gotoEdit) return;
 
     CharacterData& fighter = *charaList[selectIndex];

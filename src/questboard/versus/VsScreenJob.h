@@ -32,6 +32,7 @@ private:
     void ShowFighter();
     void Decide(Step next);
     Routine Escape(EscapeCard card);
+    void SettleEscape() const;
     Routine Quit();
     void Closed() override;
 

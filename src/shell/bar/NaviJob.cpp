@@ -55,7 +55,8 @@ void NaviJob::SetNaviText(std::string text) {
 }
 
 Routine NaviJob::MainMenu() {
-    Flick::Pause(true, Flick::PauseType::Default);
+    // Not the default pause, which any pop-up lifts as it closes: a swipe would then move the piece.
+    Flick::Pause(true, Flick::PauseType::Menu);
     SetMenuDisp(false);
     const std::string hint = naviText->Text();
     TutorialCursor::DispCursor(TutorialCursor::Type::Equip, 1);
@@ -65,7 +66,7 @@ Routine NaviJob::MainMenu() {
 
     const bool wasInQuest = IsBoardShown();
     co_yield flowSeams.menuFlow(MainMenuJob::menuType);
-    Flick::Pause(false, Flick::PauseType::Default);
+    Flick::Pause(false, Flick::PauseType::Menu);
     // A quest that was entered from the menu has the bar now, and offers its buttons when it is ready.
     if (!wasInQuest && IsBoardShown()) co_return;
     SetNaviText(hint);

@@ -112,7 +112,11 @@ const Gallery::Wing detail("quest-detail", [](Gallery& gallery) {
         int chapterId, questId;
     };
     Staging::OpenEmptyMenu(gallery.pilot, Staging::MakeRich);
-    for (const Visit visit : {Visit{"cleared", 1, 12}, {"figure", 2, 101}, {"ticket", 5, 412}}) {
+    for (const Visit visit : {Visit{"cleared", 1, 12},
+                              {"figure", 2, 101},
+                              {"ticket", 5, 412},
+                              {"equipment", 5, 411},
+                              {"gold", 2, 112}}) {
         Open<QuestDetailJob>("QuestDetail")->Initialize(visit.chapterId, visit.questId, true);
         ShotOf(gallery, visit.name, QuestDetailJob::instance());
     }
