@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "data/master/QuestMaster.h"
 #include "data/master/SugorokuPanelMaster.h"
 
