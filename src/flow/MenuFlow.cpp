@@ -70,12 +70,13 @@ Routine EquipListSequence() {
 }
 
 Routine CrystalSequence() {
-    Flick::Pause(true, PauseType::Default);
+    // Not the default pause, which the first of the shop's messages would lift as it closed.
+    Flick::Pause(true, PauseType::Menu);
     CreatePrefab::CreateMenu("ExchangeItems");
     ShopMenuJob::instance()->Initialize(ShopMenuJob::crystalShopId);
     co_yield ShopMenuJob::WaitClosed();
     co_yield NextFrame;
-    Flick::Pause(false, PauseType::Default);
+    Flick::Pause(false, PauseType::Menu);
     // The shop writes the step at which a board's shop event would go on.
     LiveSave().sugorokuData.eventStep = 0;
 }

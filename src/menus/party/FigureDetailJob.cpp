@@ -28,7 +28,6 @@ void FigureDetailJob::Initialize(const CharacterMaster& character,
     troopFigureData = std::move(figureData);
     currentFigureLevel = figureLv;
     NaviJob::instance()->SetBackAllDisp(true);
-    for (Node* button : {levelDownButton, levelUpButton}) button->SetActive(Unlocked().NumUnlockLevel() > 1);
     FigureInfo();
     ShowSlots();
 }
@@ -61,6 +60,7 @@ void FigureDetailJob::FigureInfo() {
     figurePic->Show(figure.figureId, figure.equipId);
     figureName->SetText(master.GetName());
     figureLevel->SetText(std::to_string(currentFigureLevel));
+    for (Node* button : {levelDownButton, levelUpButton}) button->SetActive(Unlocked().NumUnlockLevel() > 1);
     inTroopFigureTotalAmount->SetText(
         OutOf(figure.FigureCount(currentFigureLevel), master.GetLimitCount(*characterMaster)));
     figureStats->Show(figure, currentFigureLevel);
@@ -106,6 +106,8 @@ Routine FigureDetailJob::SelectEquipWait(int category, int slot) {
     TutorialCursor::DispCursor(TutorialCursor::Type::Equip, choosePieceStep);
     // The hint takes the navigation bar back when it is shown again.
     hint->SetActive(false);
+    // They stay in sight above the other screen, but out of reach.
+    for (Node* button : {levelDownButton, levelUpButton}) button->SetActive(false);
     CreatePrefab::CreateMenu("ChangeEquip");
     ChangeEquipJob::instance()->Initialize(troopFigureData->equipId, category,
                                            Unlocked().GetEquipRarity(slot), troopFigureData->figureId, slot,

@@ -1,5 +1,6 @@
 #include "questboard/flow/SugorokuFlowJob.h"
 
+#include "core/dialog/PopupManager.h"
 #include "core/input/Flick.h"
 #include "core/input/PressFF.h"
 #include "core/service/GameAnalytics.h"
@@ -77,6 +78,8 @@ void SugorokuFlowJob::LendBoardToCutScenes() {
 }
 
 bool SugorokuFlowJob::OnBack() {
+    // The key belongs to a message that it closes, and to the main menu's screens, which hide its button.
+    if (PopupManager::instance()->IsPopup() || !NaviJob::instance()->MenuDisp()) return false;
     if (QuestInfoWindowJob::instance() || EventStep() != 0 || Run().sugorokuEvent != EventType::Move)
         return false;
     StartRoutine(QuestInfoSequence());

@@ -3,6 +3,7 @@
 #include "flow/TroopFlow.h"
 #include "pilot/Staging.h"
 #include "pilot/gallery/Gallery.h"
+#include "shell/bar/NaviJob.h"
 
 namespace Ombrisel2 {
 
@@ -33,8 +34,14 @@ void PrepareTroop(SaveData& save) {
     save.unlockFigureData.GetUnlockFigureLevelData(footman)->SetEquipRarity(armourSlot, 1);
 }
 
-void OpenSelection(Pilot& pilot, SelectType type, int itemId) {
+/// Every road to these screens hides the menu's button.
+void OpenStage(Pilot& pilot) {
     Staging::OpenEmptyMenu(pilot, PrepareTroop);
+    NaviJob::instance()->SetMenuDisp(false);
+}
+
+void OpenSelection(Pilot& pilot, SelectType type, int itemId) {
+    OpenStage(pilot);
     CreatePrefab::CreateMenu("CharaSelect");
     CharacterSelectJob::instance()->Initialize(type, itemId, 0);
 }
@@ -49,7 +56,7 @@ const Gallery::Wing troop("troop", [](Gallery& gallery) {
     if (Sight::Take().Find("selectButton")) pilot.Tap("selectButton");
     gallery.Shot("party");
 
-    Staging::OpenEmptyMenu(pilot, PrepareTroop);
+    OpenStage(pilot);
     Staging::Run(GameFlow::TroopEditSequence(SelectType::RootEdit, GameFlow::anyCharacter, 0));
     pilot.Tap("troopChangeButtonRight");
     gallery.Shot("reserve");
