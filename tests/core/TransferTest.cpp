@@ -85,7 +85,7 @@ TEST_F(Transfer, ASaveGoesUpAndComesBackThroughTheServer) {
 TEST_F(Transfer, TheServerAnswersCurlAndGuardsItsFolder) {
     const TransferServer server(scratch.path / "store");
     const auto curl = [&](const std::string& script, const std::string& options = "") {
-        return Command(
+        return Process(
                    fmt::format("curl -s --noproxy '*' {} '{}/ombrisel2/php/{}'", options, server.url, script))
             .ReadLine();
     };

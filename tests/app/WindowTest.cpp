@@ -1,0 +1,192 @@
+#include <thread>
+
+#include "engine/backend/Desktop.h"
+#include "engine/base/Files.h"
+#include "support/GameTest.h"
+#include "support/Process.h"
+
+namespace Ombrisel2 {
+namespace {
+
+namespace fs = std::filesystem;
+using namespace std::chrono_literals;
+using testing::HasSubstr;
+
+fs::path BuiltGame() {
+    return Desktop::ResourceFolder().parent_path() / "ombrisel2";
+}
+
+/// Repeats the attempt until it succeeds, with patience enough for a busy machine.
+bool Eventually(const std::function<bool()>& attempt) {
+    const auto deadline = std::chrono::steady_clock::now() + 90s;
+    for (; std::chrono::steady_clock::now() < deadline; std::this_thread::sleep_for(100ms)) {
+        if (attempt()) return true;
+    }
+    return false;
+}
+
+/// The real program on an X server of its own. The pilot shares its data folder: it finds the places of
+/// controls, prepares saves and reads them back.
+class WindowTest : public testing::Test {
+protected:
+    void SetUp() override {
+        const std::string number = server.ReadLine();
+        ASSERT_NE(number, "") << "Xvfb did not start";
+        display = ":" + number;
+    }
+    void TearDown() override { server.Terminate(); }
+
+    /// With no sound card. The graphics driver leaks at its teardown.
+    std::string CommandLine(const fs::path& program = BuiltGame()) const {
+        return fmt::format(
+            "env -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER DISPLAY={} XDG_DATA_HOME='{}' LC_ALL=C "
+            "ALSOFT_DRIVERS=none ASAN_OPTIONS=detect_leaks=0 '{}' 2>&1",
+            display, dataHome.path.string(), program.string());
+    }
+
+    std::string Xdotool(const std::string& arguments) const {
+        return Process(fmt::format("env DISPLAY={} xdotool {}", display, arguments)).ReadAll();
+    }
+
+    bool Launch(Vec2 pixels) {
+        game.emplace(CommandLine());
+        size = pixels;
+        return Eventually([&] { return OnWindow("getwindowname") == "Ombrisel2\n"; });
+    }
+
+    std::string OnWindow(const std::string& commands) const {
+        return Xdotool("search --onlyvisible --name Ombrisel2 " + commands);
+    }
+
+    /// The point is in screen units.
+    void Click(Vec2 point) const {
+        const float scale = std::min(size.x / screenSize.x, size.y / screenSize.y);
+        const Vec2 pixel = glm::floor(size / 2.0f + (point - screenSize / 2.0f) * scale);
+        OnWindow(fmt::format("windowmove 0 0 windowsize {} {} mousemove {} {} click 1", size.x, size.y,
+                             pixel.x, pixel.y));
+    }
+
+    /// Losing the focus makes the game save, anywhere but on the title.
+    bool SavesOnLosingFocus() const {
+        const fs::file_time_type before = fs::last_write_time(SaveData::filePath());
+        OnWindow("windowfocus sleep 0.3 search --maxdepth 0 --name '' windowfocus sleep 0.4");
+        return fs::last_write_time(SaveData::filePath()) != before;
+    }
+
+    void ExpectCleanEnd() {
+        EXPECT_EQ(game->Terminate(), 0);
+        EXPECT_EQ(game->ReadAll(), "");
+    }
+
+    Control AwaitControl(const std::string& name) {
+        pilot.Await(name, [&] { return Sight::Take().Find(name).has_value(); });
+        pilot.Step(60);
+        return Sight::Take().Find(name).value();
+    }
+
+    /// Plays the first quest as far as the screen before its first battle.
+    void WalkToAnEnemy() {
+        Staging::Open(pilot, [](SaveData& save) {
+            save.playerData.playedStartCutScene = true;
+            save.sugorokuData = {.isPlay = true,
+                                 .isStartup = true,
+                                 .questId = 1,
+                                 .chapterId = 1,
+                                 .questLevel = 1,
+                                 .party = {1}};
+            save.questInfoList.SetClearCount(1);
+        });
+        for (int taps = 0; taps < 2000 && !Sight::Take().Find("battleButton"); ++taps) {
+            const Sight sight = Sight::Take();
+            Vec2 point = screenSize / 2.0f;
+            for (const char* name : {"bottomRightCursor", "topRightCursor", "button", "okButton"}) {
+                if (const std::optional<Control> control = sight.Find(name)) point = control->point;
+            }
+            pilot.TapAt(point);
+            pilot.Step(10);
+        }
+    }
+
+    TemporaryFolder dataHome;
+    Pilot pilot{{.home = dataHome.path / "ombrisel2"}};
+    Process server{"Xvfb -displayfd 1 -screen 0 1280x1024x24 -noreset -nolisten tcp 2>/dev/null"};
+    std::string display;
+    std::optional<Process> game;
+    Vec2 size{0};
+};
+
+TEST_F(WindowTest, AClickHitsItsControlAtAnySizeOfTheWindow) {
+    const Rect agree = AwaitControl("agreeButton").box;
+    const fs::path consent = pilot.Home() / "preferences.txt";
+    // Bars at the sides, then above and below; and just inside opposite corners of the button.
+    for (const auto& [pixels, point] :
+         {std::pair{Vec2(1200, 900), agree.min + 3.0f}, std::pair{Vec2(270, 800), agree.max - 3.0f}}) {
+        fs::remove(consent);
+        ASSERT_TRUE(Launch(pixels));
+        EXPECT_TRUE(Eventually([&] {
+            Click(point);
+            return fs::exists(consent);
+        })) << "in a window "
+            << pixels.x << " wide";
+        ExpectCleanEnd();
+    }
+}
+
+TEST_F(WindowTest, ABattleEndedBySigtermBeginsAgainAtTheNextStart) {
+    ASSERT_TRUE(Staging::PassTerms(pilot));
+    const Vec2 start = AwaitControl("startButton").point;
+    WalkToAnEnemy();
+    const Vec2 fight = AwaitControl("battleButton").point;
+    pilot.Quit();
+    const auto leaveTitle = [&] {
+        Click(start);
+        return SavesOnLosingFocus();
+    };
+    const auto isSavedInBattle = [] { return SaveData::Load() && LiveSave().sugorokuData.isBattle; };
+    ASSERT_FALSE(isSavedInBattle());
+
+    ASSERT_TRUE(Launch(screenSize));
+    ASSERT_TRUE(Eventually(leaveTitle));
+    ASSERT_TRUE(Eventually([&] {
+        Click(fight);
+        return SavesOnLosingFocus() && isSavedInBattle();
+    }));
+    const fs::file_time_type paused = fs::last_write_time(SaveData::filePath());
+    ExpectCleanEnd();
+    EXPECT_NE(fs::last_write_time(SaveData::filePath()), paused) << "SIGTERM did not save";
+    ASSERT_TRUE(isSavedInBattle());
+    const SugorokuData interrupted = LiveSave().sugorokuData;
+
+    ASSERT_TRUE(Launch(screenSize));
+    ASSERT_TRUE(Eventually(leaveTitle));
+    ExpectCleanEnd();
+    EXPECT_TRUE(isSavedInBattle());
+    EXPECT_EQ(LiveSave().sugorokuData.moveCount, interrupted.moveCount);
+}
+
+TEST_F(WindowTest, WithNoDisplayTheGameSaysSoInOneLine) {
+    display = "";
+    game.emplace(CommandLine());
+    EXPECT_EQ(game->ReadAll(), "ombrisel2: there is no display to open a window on\n");
+    EXPECT_EQ(game->Wait(), 1);
+}
+
+TEST_F(WindowTest, WithNoResourcesTheGameSaysSoInOneLine) {
+    const fs::path strayed = dataHome.path / "strayed";
+    fs::copy_file(BuiltGame(), strayed);
+    game.emplace(CommandLine(strayed));
+    EXPECT_THAT(game->ReadLine(), HasSubstr("resources is missing"));
+    EXPECT_EQ(game->ReadAll(), "");
+    EXPECT_EQ(game->Wait(), 1);
+}
+
+TEST_F(WindowTest, WithNowhereToSaveTheGameWarnsAndRuns) {
+    fs::remove_all(pilot.Home());
+    Files::WriteSafely(pilot.Home(), "a file in the folder's place, which stops even root");
+    ASSERT_TRUE(Launch(screenSize));
+    EXPECT_THAT(game->ReadLine(), HasSubstr("nothing will be saved"));
+    ExpectCleanEnd();
+}
+
+}  // namespace
+}  // namespace Ombrisel2
