@@ -54,6 +54,7 @@ private:
     };
     struct Page {
         Texture texture;
+        int rows;
         std::vector<Shelf> shelves;
 
         std::optional<SDL_Point> Allocate(int width, int height);
@@ -67,6 +68,7 @@ private:
 
     void LoadSheet(Sheet& sheet, const std::string& resource, int level);
     Region AddToPage(const Image& image);
+    void AddPage();
     Texture MakeTexture(int width, int height) const;
 
     SDL_Renderer* renderer;
