@@ -49,6 +49,9 @@ std::unique_ptr<Window> Window::Open(const std::string& title, std::string& erro
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_IME_SHOW_UI, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    // Wayland cannot be reached without these, and its library would print a complaint of its own.
+    if (!SDL_getenv("XDG_RUNTIME_DIR") && !SDL_getenv("WAYLAND_DISPLAY"))
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
     // With no display, SDL falls back on drivers that show nothing.
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0 || IsVideoDriver("offscreen") || IsVideoDriver("dummy")) {
         error = "there is no display to open a window on";
