@@ -1,4 +1,5 @@
 #include "support/BattleBoardTest.h"
+#include "support/Sanitized.h"
 
 namespace Ombrisel2 {
 namespace {
@@ -29,9 +30,7 @@ protected:
 
 TEST_F(CaptureRuleTest, PlainFiguresHaveTheMoveCountsOfReversi) {
     std::vector<int> known{4, 12, 56, 244, 1396, 8200, 55092, 390216};
-#if __has_feature(address_sanitizer)
-    known.resize(6);
-#endif
+    if (isSanitized) known.resize(6);
     Lay({"", "", "", "...ox", "...xo"});
     // The four openings mirror each other, so one is followed and stands for all.
     std::vector<int> counts(known.size());

@@ -97,7 +97,7 @@ private:
             if (!TapAny(sight, {"agreeButton", "startButton"})) pilot.Step(glanceFrames);
             return;
         }
-        Photograph(sight);
+        if (Photograph(sight)) return;
         if (TapAny(sight, {"okButton", "nextButton", "PanelDetail12/button", "answer0"})) return;
         if (sight.Find("yesButton")) return Answer(sight);
         if (CutSceneJob::instance()) return ReadOn();
@@ -142,8 +142,7 @@ private:
         if (BattleResult::instance()) {
             if (!std::exchange(counted, true)) CountBattle();
             const Sight sight = Sight::Take();
-            Photograph(sight);
-            if (TapAny(sight, {"okButton"})) return;
+            if (Photograph(sight) || TapAny(sight, {"okButton"})) return;
         }
         if (!Duel::IsPlayersTurn()) return pilot.Step(glanceFrames);
         pilot.Step(2);
@@ -198,6 +197,7 @@ private:
 
     void SetOut() {
         JudgeLastRun();
+        CheckRewards();
         done = options.until != 0 ? LiveSave().questInfoList.IsClear(options.until)
                                   : Cleared() == std::ssize(Strategy::EveryQuest());
         if (done) return;
@@ -215,6 +215,20 @@ private:
         clearsBefore = LiveSave().questInfoList.GetClearCount(errand->questId);
         chapterBefore = Chapter();
         TapAny(Sight::Take(), {fmt::format("chapter{}", errand->chapterId)});
+    }
+
+    /// However often it was interrupted, a cleared quest has given its figure and its crown.
+    static void CheckRewards() {
+        SaveData& save = LiveSave();
+        for (const Errand first : Strategy::EveryQuest()) {
+            const QuestMaster& quest = Masters().questMaster.Get(first.questId);
+            if (!save.questInfoList.IsClear(quest.ID)) continue;
+            const bool lacksFigure =
+                quest.rewardType == RewardType::Figure && !save.unlockFigureData.IsUnlock(quest.rewardId);
+            const bool lacksCrown = quest.crown != 0 && save.questInfoList.GetCrownCount(quest.ID) == 0;
+            if (lacksFigure || lacksCrown)
+                Log::Error("Quest {} is cleared, and its reward is not held", quest.ID);
+        }
     }
 
     void JudgeLastRun() {
@@ -266,12 +280,14 @@ private:
         return fmt::format("{}-{}", Chapter(), sight.screens.empty() ? sight.scene : sight.screens.back());
     }
 
-    void Photograph(const Sight& sight) {
-        if (options.shots.empty()) return;
+    /// Whether it took a picture, for which it let the screen settle.
+    bool Photograph(const Sight& sight) {
+        if (options.shots.empty()) return false;
         const std::string name = NameOf(sight);
-        if (!photographed.insert(name).second) return;
+        if (!photographed.insert(name).second) return false;
+        pilot.Step(4 * glanceFrames);
         std::filesystem::create_directories(options.shots);
-        pilot.Shot(options.shots / fmt::format("{:03}-{}.png", photographed.size(), name));
+        return pilot.Shot(options.shots / fmt::format("{:03}-{}.png", photographed.size(), name));
     }
 
     Pilot& pilot;

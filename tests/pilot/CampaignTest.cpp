@@ -1,0 +1,39 @@
+#include "pilot/campaign/Campaign.h"
+#include "support/GameTest.h"
+#include "support/Sanitized.h"
+
+namespace Ombrisel2 {
+namespace {
+
+using CampaignTest = GameTest;
+
+constexpr int firstQuest = 1;
+constexpr int lastQuestOfChapter1 = 2;
+
+TEST_F(CampaignTest, TheFirstQuestIsStillClearedAfterQuitting) {
+    PlayCampaign(pilot, {.until = firstQuest});
+    pilot.Restart();
+    Staging::PassTerms(pilot);
+
+    EXPECT_TRUE(LiveSave().questInfoList.IsClear(firstQuest));
+    EXPECT_TRUE(LiveSave().unlockFigureData.IsUnlock(Masters().questMaster.Get(firstQuest).rewardId));
+    EXPECT_EQ(LiveSave().playerData.Crown(), 1);
+}
+
+TEST_F(CampaignTest, TheFirstChapterSurvivesRestarts) {
+    const Json report =
+        PlayCampaign(pilot, {.until = lastQuestOfChapter1, .restartEvery = isSanitized ? 4000 : 700});
+
+    EXPECT_GE(report["cleared"], 2);
+    EXPECT_GE(report["restarts"], 5);
+}
+
+TEST_F(CampaignTest, EveryQuestCanBeCleared) {
+    if (isSanitized) GTEST_SKIP() << "Too long under the sanitizers";
+    const Json report = PlayCampaign(pilot, {});
+
+    EXPECT_EQ(report["cleared"], 53) << report;
+}
+
+}  // namespace
+}  // namespace Ombrisel2
