@@ -4,6 +4,7 @@
 #include "data/global/GlobalData.h"
 #include "engine/layout/Templates.h"
 #include "shell/FlowSeams.h"
+#include "shell/bar/NaviJob.h"
 
 namespace Ombrisel2 {
 
@@ -44,6 +45,8 @@ void MenuRoot::Awake() {
 Routine MenuRoot::Start() {
     if (!LiveSave().sugorokuData.isPlay) return flowSeams.mapSelect ? flowSeams.mapSelect() : Routine();
     CameraFade::instance()->FixFade(true);
+    // A menu opened while the board loads would stay open over the event in which the run resumes.
+    NaviJob::instance()->SetMenuDisp(false);
     return flowSeams.resumeQuest ? flowSeams.resumeQuest() : Routine();
 }
 

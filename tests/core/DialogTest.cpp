@@ -56,6 +56,14 @@ TEST_F(Dialogs, TheNewestHandlerGetsTheBackKey) {
     EXPECT_EQ(heard, "s");
 }
 
+TEST_F(Dialogs, ABoxCanBeAnsweredWhenItsAskerHasGone) {
+    auto* asker = Engine::Get().SceneRoot()->AddChild()->AddComponent<Component>();
+    asker->StartRoutine(Box::ShowMessage("1 2 3", Box::ButtonType::Ok));
+    asker->StopAllRoutines();
+    ASSERT_TRUE(pilot.Tap("okButton"));
+    EXPECT_TRUE(pilot.Await("the box to close", [] { return !Box::instance(); }));
+}
+
 TEST_F(Dialogs, OneKeyPressReachesOnlyTheFrontmostShortcut) {
     std::string heard;
     BackHandler screen;

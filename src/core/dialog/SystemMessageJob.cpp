@@ -30,13 +30,21 @@ Routine SystemMessageJob::TitleShowMessage(Handle<Node> parent, std::string mess
 
 Routine SystemMessageJob::Show(std::function<Node*()> create, std::string message, ButtonType type,
                                Callback callback) {
-    create();
+    // The box fills itself, so that it can be answered even if whoever asked is gone by the next frame.
+    if (const Node* made = create()) {
+        auto* box = made->GetComponent<SystemMessageJob>();
+        box->StartRoutine(box->InitializeNextFrame(std::move(message), type));
+    }
     co_yield NextFrame;
     // A box that is never answered must not pass for the last one's Yes.
     isYes = false;
-    if (instance()) instance()->Initialize(std::move(message), type);
     co_yield WaitClosed();
     if (callback) callback(isYes ? Result::Yes : Result::No);
+}
+
+Routine SystemMessageJob::InitializeNextFrame(std::string message, ButtonType type) {
+    co_yield NextFrame;
+    Initialize(std::move(message), type);
 }
 
 void SystemMessageJob::Initialize(std::string message, ButtonType type) {

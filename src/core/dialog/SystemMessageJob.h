@@ -40,6 +40,7 @@ public:
 private:
     static Routine Show(std::function<Node*()> create, std::string message, ButtonType type,
                         Callback callback);
+    Routine InitializeNextFrame(std::string message, ButtonType type);
     void Answer(bool yes);
     void Closed() override;
 

@@ -1,0 +1,21 @@
+#include "pilot/BoardStaging.h"
+#include "questboard/board/DirectionSelectJob.h"
+#include "support/GameTest.h"
+
+namespace Ombrisel2 {
+namespace {
+
+using ResumeTest = GameTest;
+
+TEST_F(ResumeTest, TheMenuIsNotOfferedBeforeTheBoardAsksForADirection) {
+    Staging::OpenBoardAt(pilot, 1, PanelEffect::Enemy);
+    Engine::Get().LoadScene("Menu");
+    pilot.Step(2);
+    for (int frame = 0; frame < 600 && !DirectionSelectJob::instance(); ++frame, pilot.Step()) {
+        ASSERT_FALSE(Sight::Take().Find("menuButton")) << frame;
+    }
+    EXPECT_TRUE(pilot.Tap("menuButton"));
+}
+
+}  // namespace
+}  // namespace Ombrisel2
