@@ -17,5 +17,13 @@ TEST_F(ResumeTest, TheMenuIsNotOfferedBeforeTheBoardAsksForADirection) {
     EXPECT_TRUE(pilot.Tap("menuButton"));
 }
 
+TEST_F(ResumeTest, ASaveLoadedOverTheBoardIsNotPlayedOnIt) {
+    Staging::OpenBoardAt(pilot, 1, PanelEffect::Enemy);
+    const MapCell cell = SugorokuSystem::PlayerCell();
+    LiveSave().sugorokuData.direction = SugorokuData::Direction::TopLeft;
+    pilot.Step(120);
+    EXPECT_EQ(SugorokuSystem::PlayerCell(), cell);
+}
+
 }  // namespace
 }  // namespace Ombrisel2

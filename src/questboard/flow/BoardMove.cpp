@@ -4,6 +4,7 @@
 #include "core/sound/SEPlayer.h"
 #include "engine/base/Time.h"
 #include "engine/tween/ValueTween.h"
+#include "questboard/board/DirectionSelectJob.h"
 #include "questboard/flow/SugorokuFlowJob.h"
 
 namespace Ombrisel2 {
@@ -38,7 +39,8 @@ Routine SugorokuFlowJob::DirectionSelectSequence() {
     Run().direction = Direction::None;
     SetEventStep(0);
     CreatePrefab::CreateSugoroku("DirectionSelect");
-    while (Run().direction == Direction::None) {
+    // A save that is loaded from the settings brings a direction of its own, which is no answer.
+    while (DirectionSelectJob::instance() || Run().direction == Direction::None) {
         LiveSave().achievementData.CheckLevelUpAll();
         co_yield NextFrame;
     }
