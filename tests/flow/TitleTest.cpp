@@ -19,6 +19,10 @@ protected:
             save.playerData.SetUnlockChapter(1);
         });
         Duel::AwaitTurn(pilot);
+        // A save is refused unless its piece stands on its map.
+        const int mapId = Masters().questMaster.Get(LiveSave().sugorokuData.questId).sugorokuMapId;
+        Masters().questMapMasterList.TryLoadAtOnce(mapId);
+        SugorokuSystem::SetPlayerCell(QuestMapMaster::OfBoard(mapId).FindStart(0).value());
         Restart();
     }
 
