@@ -95,20 +95,13 @@ void TextureCache::BeginFrame() {
 TextureCache::Region TextureCache::AddToPage(const Image& image) {
     if (image.width > pageSize || image.height > pageSize) return {};
     for (size_t i = 0;; ++i) {
-        if (i == pages.size()) AddPage();
+        if (i == pages.size()) pages.push_back({MakeTexture(pageSize, pageSize)});
         if (const std::optional<SDL_Point> corner = pages[i].Allocate(image.width, image.height)) {
             Upload(pages[i].texture.get(), *corner, image);
-            const Vec2 texel = 1.0f / Vec2(pageSize, pages[i].rows);
+            const Vec2 texel(1.0f / pageSize);
             return {pages[i].texture.get(), Vec2(corner->x, corner->y) * texel, texel};
         }
     }
-}
-
-void TextureCache::AddPage() {
-    // Half a page holds the title, so the game starts sooner and smaller.
-    const bool isFirstEver = pages.empty() && clearedFrame < 0;
-    const int rows = isFirstEver ? pageSize / 2 : pageSize;
-    pages.push_back({MakeTexture(pageSize, rows), rows});
 }
 
 std::optional<SDL_Point> TextureCache::Page::Allocate(int width, int height) {
@@ -118,8 +111,8 @@ std::optional<SDL_Point> TextureCache::Page::Allocate(int width, int height) {
             return SDL_Point{std::exchange(shelf.used, shelf.used + width), shelf.top};
     }
     const int top = shelves.empty() ? 0 : shelves.back().top + shelves.back().height;
-    if (top + height > rows) return std::nullopt;
-    shelves.push_back({top, std::min((height + 7) / 8 * 8, rows - top), width});
+    if (top + height > pageSize) return std::nullopt;
+    shelves.push_back({top, std::min((height + 7) / 8 * 8, pageSize - top), width});
     return SDL_Point{0, top};
 }
 

@@ -54,7 +54,6 @@ private:
     };
     struct Page {
         Texture texture;
-        int rows;
         std::vector<Shelf> shelves;
 
         std::optional<SDL_Point> Allocate(int width, int height);
@@ -68,7 +67,6 @@ private:
 
     void LoadSheet(Sheet& sheet, const std::string& resource, int level);
     Region AddToPage(const Image& image);
-    void AddPage();
     Texture MakeTexture(int width, int height) const;
 
     SDL_Renderer* renderer;
