@@ -57,6 +57,7 @@ public:
         PlanRestart();
         while (!done && pilot.Errors().empty()) {
             Act();
+            WatchBattle();
             WatchProgress();
             RestartIfDue();
         }
@@ -90,8 +91,6 @@ private:
 
     void Act() {
         if (BattleRoot::instance()) return Fight();
-        interrupted = interrupted && (!GlobalData::IsDoneLoad() || LiveSave().sugorokuData.isBattle);
-        counted = false;
         const Sight sight = Sight::Take();
         if (sight.scene == "Title") {
             if (!TapAny(sight, {"agreeButton", "startButton"})) pilot.Step(glanceFrames);
@@ -140,7 +139,6 @@ private:
     void Fight() {
         if (CutSceneJob::instance()) return ReadOn();
         if (BattleResult::instance()) {
-            if (!std::exchange(counted, true)) CountBattle();
             const Sight sight = Sight::Take();
             if (Photograph(sight) || TapAny(sight, {"okButton"})) return;
         }
@@ -152,7 +150,11 @@ private:
         Duel::PlayBestMove(pilot);
     }
 
-    void CountBattle() {
+    void WatchBattle() {
+        if (!GlobalData::IsDoneLoad()) return;
+        const bool isBattle = LiveSave().sugorokuData.isBattle;
+        if (!std::exchange(inBattle, isBattle) || isBattle) return;
+        interrupted = false;
         const int won = LiveSave().sugorokuData.battleResult == SugorokuData::BattleResult::Win;
         Tally& tally = tallies[Chapter()];
         ++tally.battles;
@@ -266,10 +268,10 @@ private:
         if (done || options.restartEvery == 0 || pilot.Frames() < restartFrame || !GlobalData::IsDoneLoad())
             return;
         // A battle begins anew after a restart, so it would never end if each were interrupted again.
-        if (LiveSave().sugorokuData.isBattle && std::exchange(interrupted, true)) return;
+        PlanRestart();
+        if (inBattle && std::exchange(interrupted, true)) return;
         pilot.Restart();
         ++restarts;
-        PlanRestart();
     }
 
     /// By the chapter and the frontmost screen that is not always there.
@@ -306,7 +308,7 @@ private:
     std::map<int, Tally> tallies;
     int runs = 0;
     /// About the battle under way.
-    bool counted = false, interrupted = false;
+    bool inBattle = false, interrupted = false;
     int restarts = 0;
     int64_t restartFrame = 0;
     std::array<int, 3> progress{};
