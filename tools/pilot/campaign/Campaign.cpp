@@ -268,7 +268,10 @@ private:
         if (done || options.restartEvery == 0 || pilot.Frames() < restartFrame || !GlobalData::IsDoneLoad())
             return;
         // A battle begins anew after a restart, so it would never end if each were interrupted again.
+        // One that fell due during a long chore is dropped, or the end of that chore would never be passed.
+        const bool isStale = pilot.Frames() - restartFrame > 10 * glanceFrames;
         PlanRestart();
+        if (isStale) return;
         if (inBattle && std::exchange(interrupted, true)) return;
         pilot.Restart();
         ++restarts;
