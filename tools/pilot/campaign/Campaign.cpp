@@ -273,6 +273,9 @@ private:
         PlanRestart();
         if (isStale) return;
         if (inBattle && std::exchange(interrupted, true)) return;
+        // So does a cut scene.
+        const bool inScene = CutSceneJob::instance() != nullptr;
+        if (std::exchange(sceneInterrupted, inScene) && inScene) return;
         pilot.Restart();
         ++restarts;
     }
@@ -312,6 +315,7 @@ private:
     int runs = 0;
     /// About the battle under way.
     bool inBattle = false, interrupted = false;
+    bool sceneInterrupted = false;
     int restarts = 0;
     int64_t restartFrame = 0;
     std::array<int, 3> progress{};
