@@ -17,7 +17,7 @@ int Fail(const std::string& reason) {
 }  // namespace
 
 int main() {
-    if (std::error_code error; !std::filesystem::is_directory(Desktop::ResourceFolder(), error)) {
+    if (!Desktop::HasResources()) {
         return Fail("the folder " + Desktop::ResourceFolder().string() + " is missing; ./run.sh builds it");
     }
     std::string error;

@@ -75,7 +75,7 @@ Json Describe(const GameData& battle) {
 /// Gives false for a command that is unknown or cannot be carried out.
 bool Act(Pilot& pilot, std::string_view verb, const std::string& rest) {
     const std::optional<Vec2> point = ParsePoint(rest);
-    if (verb == "step" && ParseInt(rest)) {
+    if (verb == "step" && ParseInt(rest).value_or(-1) >= 0) {
         pilot.Step(*ParseInt(rest));
     } else if (verb == "tap" && point) {
         pilot.TapAt(*point);
@@ -104,7 +104,7 @@ bool Act(Pilot& pilot, std::string_view verb, const std::string& rest) {
 Json Obey(Pilot& pilot, std::string_view line) {
     const std::string_view verb = Words(line).front();
     if (verb == "look") return Look();
-    if (verb == "battle" && BattleRoot::instance()) return Describe(BattleRoot::Data());
+    if (verb == "battle") return BattleRoot::instance() ? Describe(BattleRoot::Data()) : Json::object();
     if (verb == "save" && GlobalData::Exists()) return Json::parse(SaveJson::Write(LiveSave()));
     const bool done = Act(pilot, verb, std::string(Trim(line.substr(verb.size()))));
     if (!done) Log::Error("Cannot obey: {}", line);

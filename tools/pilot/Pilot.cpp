@@ -21,22 +21,11 @@ constexpr int framesBetweenTraces = 20;
 
 Pilot::Pilot(PilotOptions given) : options(std::move(given)) {
     if (options.home.empty()) options.home = scratch.path / "home";
-    if (!options.tables.empty()) OverlayTables();
     Log::EnableOutput(false);
     Start();
 }
 
 Pilot::~Pilot() = default;
-
-// With these settings the game reads plain tables, and it finds the given ones before the built ones.
-void Pilot::OverlayTables() {
-    const std::filesystem::path overlay = scratch.path / "overlay";
-    const std::filesystem::path settings = "Param/GlobalSetting.xml";
-    const std::string shipped = Files::Read(Desktop::ResourceFolder() / settings).value_or("");
-    Files::WriteSafely(overlay / settings, ReplaceAll(shipped, "<UseOffline>false", "<UseOffline>true"));
-    std::filesystem::create_directory_symlink(std::filesystem::absolute(options.tables), overlay / "WebData");
-    options.overlays.push_back(overlay);
-}
 
 void Pilot::Start() {
     engine.reset();

@@ -81,7 +81,6 @@ public:
     std::function<void()> afterFrame;
 
 private:
-    void OverlayTables();
     void Start();
     void Send(InputEvent event);
 

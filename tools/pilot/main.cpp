@@ -4,6 +4,7 @@
 
 #include <CLI/CLI.hpp>
 
+#include "engine/backend/Desktop.h"
 #include "pilot/Modes.h"
 #include "pilot/campaign/Campaign.h"
 #include "pilot/gallery/Gallery.h"
@@ -61,6 +62,10 @@ int main(int argc, char** argv) {
     });
     CLI11_PARSE(app, argc, argv);
 
+    if (!Desktop::HasResources()) {
+        std::cout << ToLine({{"errors", Json::array({"The resources folder is missing"})}}) << std::endl;
+        return 1;
+    }
     Pilot pilot(options);
     Json report = mode(pilot);
     report["errors"] = pilot.Errors();

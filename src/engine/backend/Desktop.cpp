@@ -47,6 +47,11 @@ std::filesystem::path ResourceFolder() {
     return std::filesystem::read_symlink("/proc/self/exe", ignored).parent_path() / "resources";
 }
 
+bool HasResources() {
+    std::error_code error;
+    return std::filesystem::is_regular_file(ResourceFolder() / "Styles.xml", error);
+}
+
 Platform ForPlayer(std::string_view appName) {
     Platform platform = Common();
     platform.dataFolder = DataHome() / appName;

@@ -11,6 +11,8 @@ namespace Ombrisel2::Desktop {
 
 /// The folder of packaged resources beside the running program.
 std::filesystem::path ResourceFolder();
+/// Whether a build has filled that folder.
+bool HasResources();
 
 /// For a player: their data folder, language, clock, sound card and browser.
 Platform ForPlayer(std::string_view appName);

@@ -256,13 +256,19 @@ private:
         wasOnBoard = wasOnBoard || run.isPlay;
         const std::array now{runs, run.moveCount,
                              BattleRoot::instance() ? BattleRoot::Data().currentTurn : -1};
-        if (std::exchange(progress, now) != now) progressFrame = pilot.Frames();
+        if (std::exchange(progress, now) != now) {
+            progressFrame = pilot.Frames();
+            restartsInVain = 0;
+        }
         if (pilot.Frames() - progressFrame < patienceFrames) return;
         Log::Error("Stalled in quest {} at {}, {}, step {}, with {}", run.questId, run.sugorokuPosX,
                    run.sugorokuPosY, run.eventStep, Sight::Take().screens);
     }
 
-    void PlanRestart() { restartFrame = pilot.Frames() + dice.Range(1, 2 * options.restartEvery); }
+    /// A cut scene or a result also begins anew, so the gaps grow for as long as restarts undo all progress.
+    void PlanRestart() {
+        restartFrame = pilot.Frames() + dice.Range(1, 2 * options.restartEvery * (1 + restartsInVain / 2));
+    }
 
     void RestartIfDue() {
         if (done || options.restartEvery == 0 || pilot.Frames() < restartFrame || !GlobalData::IsDoneLoad())
@@ -273,11 +279,9 @@ private:
         PlanRestart();
         if (isStale) return;
         if (inBattle && std::exchange(interrupted, true)) return;
-        // So does a cut scene.
-        const bool inScene = CutSceneJob::instance() != nullptr;
-        if (std::exchange(sceneInterrupted, inScene) && inScene) return;
         pilot.Restart();
         ++restarts;
+        ++restartsInVain;
     }
 
     /// By the chapter and the frontmost screen that is not always there.
@@ -315,7 +319,7 @@ private:
     int runs = 0;
     /// About the battle under way.
     bool inBattle = false, interrupted = false;
-    bool sceneInterrupted = false;
+    int restartsInVain = 0;
     int restarts = 0;
     int64_t restartFrame = 0;
     std::array<int, 3> progress{};
