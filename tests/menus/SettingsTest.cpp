@@ -57,6 +57,12 @@ TEST_F(SettingsTest, VolumesAndTheFilterTakeEffectAndAreKept) {
     EXPECT_TRUE(LiveSave().optionData.filter);
 }
 
+TEST_F(SettingsTest, OnlyALinkWithAnAddressIsOffered) {
+    Open(0);
+    EXPECT_TRUE(Offers("privacyPolicy"));
+    for (const char* unset : {"survey", "contact", "review"}) EXPECT_FALSE(Offers(unset)) << unset;
+}
+
 TEST_F(SettingsTest, ACodeCarriesTheLatestProgressToAFreshDevice) {
     const TemporaryFolder store;
     const TransferServer server(store.path);

@@ -6,8 +6,6 @@
 
 #include "engine/backend/Desktop.h"
 #include "engine/backend/Window.h"
-#include "engine/base/Files.h"
-#include "engine/base/Strings.h"
 #include "engine/render/Canvas.h"
 
 namespace Ombrisel2 {

@@ -20,10 +20,14 @@ std::string FileUrl(const std::filesystem::path& file) {
 
 }  // namespace
 
+const std::string& GetURL(URLType type) {
+    const bool isJapanese = Engine::Get().platform.systemLanguage == SystemLanguage::Japanese;
+    return (isJapanese ? Settings().URLjp : Settings().URLus)[type];
+}
+
 void OpenURL(URLType type) {
     const Platform& platform = Engine::Get().platform;
-    const bool isJapanese = platform.systemLanguage == SystemLanguage::Japanese;
-    const std::string& address = (isJapanese ? Settings().URLjp : Settings().URLus)[type];
+    const std::string& address = GetURL(type);
     if (address.empty()) return;
 
     if (address.find(':') != address.npos)

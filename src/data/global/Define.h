@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <string>
 
 /// The game's fixed numbers. The web addresses are build settings: see `GlobalSetting`.
 namespace Ombrisel2::Define {
@@ -62,5 +63,7 @@ inline constexpr float cutSceneSkipTime = 0.5f;
 
 /// Opens a link in the browser, from the set for the system's language (not the game's).
 void OpenURL(URLType type);
+/// Empty for a link that the build has not set.
+const std::string& GetURL(URLType type);
 
 }  // namespace Ombrisel2::Define

@@ -93,7 +93,10 @@ void EtcJob::Update() {
 
 void EtcJob::BindLinks() {
     using Define::URLType;
-    const auto link = [](Node* button, URLType type) { SetClick(button, [type] { Define::OpenURL(type); }); };
+    const auto link = [](Node* button, URLType type) {
+        button->SetActive(!Define::GetURL(type).empty());
+        SetClick(button, [type] { Define::OpenURL(type); });
+    };
     link(privacyPolicy, Settings().qoVer ? URLType::QOPrivacyPolicy : URLType::PrivacyPolicy);
     link(survey, URLType::Survey);
     link(contact, URLType::Contact);

@@ -1,5 +1,6 @@
 #include "battle/BattleRoot.h"
 #include "battle/rules/BattleAI.h"
+#include "battle/rules/BattleSpell.h"
 #include "battle/view/BattleResult.h"
 #include "pilot/Duel.h"
 #include "pilot/gallery/Gallery.h"
@@ -27,6 +28,31 @@ void ShowMove(Gallery& gallery, const std::string& name) {
     gallery.Shot(name + "-4-move", 50);
 }
 
+/// The window of an object, and then those of a spell.
+void ShowWindows(Gallery& gallery) {
+    constexpr int herbalist = 2;
+    Pilot& pilot = gallery.pilot;
+    Duel::Open(pilot, {.enemyId = 323, .rank = 14, .themeId = 3}, [](SaveData& save) {
+        TroopData& troop = save.characterDataList.GetCharacterData(1)->troopData = {};
+        troop.InsertFigure(herbalist).AddFigureCount(1, TroopData::minFigureCount);
+    });
+    Duel::AwaitTurn(pilot);
+    GameData& data = BattleRoot::Data();
+    pilot.TapAt(
+        Duel::PointOf(CellsWhere([&](Cell cell) { return data.panel.panelObject[cell].has_value(); }).at(0)));
+    gallery.Shot("object");
+
+    data.Mover().mp = data.Mover().mpMax;
+    const Cell aim = BattleSpell::Targets(data, *data.Mover().hand[0]).back();
+    pilot.TapAt(Duel::PointOfHand(0));
+    gallery.Shot("spell-1-ready");
+    pilot.Tap("useButton");
+    pilot.Tap(fmt::format("cell{}{}", aim.x, aim.y));
+    gallery.Shot("spell-2-aimed");
+    pilot.Tap("magic2DecideButton");
+    gallery.Shot("spell-3-cast");
+}
+
 const Gallery::Wing battle("battle", [](Gallery& gallery) {
     Pilot& pilot = gallery.pilot;
     Duel::Open(pilot, {});
@@ -43,6 +69,8 @@ const Gallery::Wing battle("battle", [](Gallery& gallery) {
     Duel::AwaitTurn(pilot);
     pilot.Tap("diskCheckButton");
     gallery.Shot("late-5-discs");
+
+    ShowWindows(gallery);
 });
 
 }  // namespace
