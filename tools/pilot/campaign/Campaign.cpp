@@ -219,7 +219,8 @@ private:
         TapAny(Sight::Take(), {fmt::format("chapter{}", errand->chapterId)});
     }
 
-    /// However often it was interrupted, a cleared quest has given its figure and its crown.
+    /// However often it was interrupted, a cleared quest has given its figure and its crown, every chest that
+    /// is marked as opened has given a prize, and every figure or piece of equipment given is still held.
     static void CheckRewards() {
         SaveData& save = LiveSave();
         for (const Errand first : Strategy::EveryQuest()) {
@@ -231,6 +232,26 @@ private:
             if (lacksFigure || lacksCrown)
                 Log::Error("Quest {} is cleared, and its reward is not held", quest.ID);
         }
+        int markedChests = 0;
+        for (const QuestData& level : save.questDataList.questData) {
+            const int mapId = Masters().questMaster.Get(level.questId).sugorokuMapId;
+            for (const int index : SugorokuMaster::GetTreasureListCount(mapId, level.questLevel)) {
+                const MapCell cell = QuestMapMaster::CellOf(index);
+                markedChests += level.IsBit(cell.x, cell.y, QuestPanelInfo::PanelInfoBit::getTreasure);
+            }
+            for (const QuestGetItem& prize : level.getItemList) {
+                const bool lost =
+                    (prize.itemType == RewardType::Figure && !save.unlockFigureData.IsUnlock(prize.itemId)) ||
+                    (prize.itemType == RewardType::Equip && !save.equipDataList.HaveEquip(prize.itemId));
+                if (lost)
+                    Log::Error("Quest {} gave {} {}, and it is not held", level.questId,
+                               ToInt(prize.itemType), prize.itemId);
+            }
+        }
+        // Each chest's prize is counted in the same frame as it is given; a buried one is not a chest.
+        const int prizes = save.achievementData.GetValue(AchievementMaster::GoalType::TotalChest);
+        if (markedChests > prizes)
+            Log::Error("{} chests are marked as opened, and only {} gave a prize", markedChests, prizes);
     }
 
     void JudgeLastRun() {
