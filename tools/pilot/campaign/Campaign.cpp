@@ -235,6 +235,8 @@ private:
         int markedChests = 0;
         for (const QuestData& level : save.questDataList.questData) {
             const int mapId = Masters().questMaster.Get(level.questId).sugorokuMapId;
+            Masters().questMapMasterList.TryLoadAtOnce(mapId);
+            Masters().sugorokuMasterList.TryLoadAtOnce(mapId);
             for (const int index : SugorokuMaster::GetTreasureListCount(mapId, level.questLevel)) {
                 const MapCell cell = QuestMapMaster::CellOf(index);
                 markedChests += level.IsBit(cell.x, cell.y, QuestPanelInfo::PanelInfoBit::getTreasure);
