@@ -14,7 +14,9 @@ namespace Ombrisel2 {
 Process::Process(const std::string& line) {
     const std::string replacingTheShell = "exec " + line;
     int ends[2];
-    if (pipe2(ends, O_CLOEXEC) != 0 || (id = fork()) < 0) std::abort();
+    if (pipe2(ends, O_CLOEXEC) != 0) std::abort();
+    id = fork();
+    if (id < 0) std::abort();
     if (id == 0) {
         prctl(PR_SET_PDEATHSIG, SIGKILL);  // so that a test that crashes leaves nothing running
         dup2(ends[1], STDOUT_FILENO);

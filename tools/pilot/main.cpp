@@ -1,5 +1,6 @@
 // Runs the real game with no window, faster than real time. The last line printed is one JSON object, and the
 // exit status is 0 only if it lists no errors.
+#include <cstdio>
 #include <iostream>
 
 #include <CLI/CLI.hpp>
@@ -11,7 +12,7 @@
 
 using namespace Ombrisel2;
 
-int main(int argc, char** argv) {
+static int Run(int argc, char** argv) {
     PilotOptions options;
     const std::map<std::string, SystemLanguage> languages{{"ja", SystemLanguage::Japanese},
                                                           {"en", SystemLanguage::Other},
@@ -71,4 +72,13 @@ int main(int argc, char** argv) {
     report["errors"] = pilot.Errors();
     std::cout << ToLine(report) << std::endl;
     return pilot.Errors().empty() ? 0 : 1;
+}
+
+int main(int argc, char** argv) {
+    try {
+        return Run(argc, argv);
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "%s: %s\n", argv[0], error.what());
+        return 1;
+    }
 }

@@ -21,7 +21,7 @@ int Bind(httplib::Server& server, const std::string& host, int port) {
 
 }  // namespace
 
-int main(int argc, char** argv) {
+static int Run(int argc, char** argv) {
     std::string host = "127.0.0.1";
     int port = 8642;
     std::string folder = "transfers";
@@ -47,4 +47,13 @@ int main(int argc, char** argv) {
     fmt::print("Listening on http://{}:{}\n", host, boundPort);
     std::fflush(stdout);
     return server.listen_after_bind() ? 0 : 1;
+}
+
+int main(int argc, char** argv) {
+    try {
+        return Run(argc, argv);
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "%s: %s\n", argv[0], error.what());
+        return 1;
+    }
 }

@@ -15,7 +15,6 @@
 namespace Ombrisel2 {
 namespace {
 
-using BattleEffect::Ball;
 using enum FigureElement;
 
 constexpr float placeSeconds = 0.4f;

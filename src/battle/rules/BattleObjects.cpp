@@ -177,7 +177,8 @@ std::vector<Cell> Age(GamePanel& board) {
     std::vector<Cell> gone;
     for (const Cell cell : cellsByRow) {
         auto& object = board.panelObject[cell];
-        if (!object || object->turnLife <= 0 || --object->turnLife > 0) continue;
+        if (!object || object->turnLife <= 0) continue;
+        if (--object->turnLife > 0) continue;
         object.reset();
         gone.push_back(cell);
     }

@@ -147,7 +147,8 @@ std::vector<Cell> PlaceChests(GameData& data) {
 std::vector<Cell> PlaceFigures(GameData& data, bool isBoss) {
     std::vector<Cell> placed;
     const auto put = [&](int player, Cell cell) {
-        if ((data.panel.putFigure[cell] = data.playerParam[player].PopFigure())) placed.push_back(cell);
+        data.panel.putFigure[cell] = data.playerParam[player].PopFigure();
+        if (data.panel.putFigure[cell]) placed.push_back(cell);
     };
     for (int player = 0; player < Side::Count; ++player) {
         for (const Cell cell : startingCells[player]) put(player, cell);
@@ -164,7 +165,9 @@ std::vector<Cell> PlaceFigures(GameData& data, bool isBoss) {
 std::vector<int> RefillHand(GamePlayerParam& side) {
     std::vector<int> filled;
     for (int slot = 0; slot < GamePlayerParam::StockCharacter; ++slot) {
-        if (!side.hand[slot] && (side.hand[slot] = side.PopFigure())) filled.push_back(slot);
+        if (side.hand[slot]) continue;
+        side.hand[slot] = side.PopFigure();
+        if (side.hand[slot]) filled.push_back(slot);
     }
     return filled;
 }

@@ -17,7 +17,9 @@ constexpr int BitCount(int bits) {
 
 /// Wraps at 32 bits.
 constexpr int Sum(std::span<const int> values) {
-    return static_cast<int>(std::accumulate(values.begin(), values.end(), 0u));
+    unsigned sum = 0;
+    for (const int value : values) sum += static_cast<unsigned>(value);
+    return static_cast<int>(sum);
 }
 
 /// Shuffles in place; every order is equally likely.

@@ -55,7 +55,7 @@ std::string Utf16ToUtf8(std::span<const Word> units) {
     for (size_t i = 0; i < units.size(); ++i) {
         const char32_t unit = units[i];
         if (IsHighSurrogate(unit) && i + 1 < units.size() && IsLowSurrogate(units[i + 1]))
-            codes += firstPairedCode + ((unit & surrogateBits) << 10) + (units[++i] & surrogateBits);
+            codes.push_back(firstPairedCode + ((unit & surrogateBits) << 10) + (units[++i] & surrogateBits));
         else
             codes += IsHighSurrogate(unit) || IsLowSurrogate(unit) ? replacementCharacter : unit;
     }

@@ -14,7 +14,7 @@ constexpr float blockPixelsPerUnit = 3;
 constexpr float mostStretch = 1.12f;
 
 uint8_t ToByte(float share) {
-    return static_cast<uint8_t>(std::clamp(share, 0.0f, 1.0f) * 255 + 0.5f);
+    return static_cast<uint8_t>(std::lround(std::clamp(share, 0.0f, 1.0f) * 255));
 }
 
 float ToQuarters(float value) {

@@ -21,8 +21,9 @@ public:
             return true;
         }
         std::optional<Routine> nested = routines.back().TakeNested();
-        if (nested) routines.push_back(*std::move(nested));
-        return nested.has_value();
+        if (!nested) return false;
+        routines.push_back(*std::move(nested));
+        return true;
     }
 
     bool IsEmpty() const { return routines.empty(); }

@@ -47,7 +47,11 @@ public:
     }
 
     Stream Skip(int count) const {
-        return Where([count]() mutable { return count == 0 || count-- == 0; });
+        return Where([count]() mutable {
+            if (count == 0) return true;
+            --count;
+            return false;
+        });
     }
 
     /// The first value, and then only those that differ from the one before.

@@ -67,6 +67,7 @@ Routine SugorokuFlowJob::BattleSequence(int enemyId, bool isBoss, bool fromCutSc
         case BattleStep::Versus: co_yield AskToFight(fromCutScene); break;
         case BattleStep::Leave: co_yield LeaveForBattle(); break;
         case BattleStep::Result: co_yield SettleBattle(fromCutScene); break;
+        default: break;
     }
     co_yield NextFrame;
 }

@@ -27,7 +27,7 @@ std::vector<SourceLine> ReadLines(const std::filesystem::path& file) {
         if (trimmed.empty() || trimmed.starts_with('#')) continue;
         // The game's CSV keeps these two for its escapes.
         if (line.find_first_of("\t\f") != line.npos) place.Fail("a tab or form feed; use spaces");
-        lines.push_back({place, std::string(line.data(), trimmed.data() + trimmed.size())});
+        lines.push_back({place, std::string(line.substr(0, trimmed.data() + trimmed.size() - line.data()))});
     }
     return lines;
 }
