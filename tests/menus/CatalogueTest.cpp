@@ -70,6 +70,30 @@ TEST_F(CatalogueTest, AJumpComesBackToItsPieceOrEntersTheQuest) {
     EXPECT_FALSE(Flick::instance()->IsPausedBy(Flick::PauseType::Menu));
 }
 
+/// The catalogue opens on its first category, and a jump from there comes back to it, whatever an earlier
+/// visit was left on.
+TEST_F(CatalogueTest, AJumpComesBackToTheCategoryThatItLeft) {
+    constexpr int swordCategoryName = 651;
+    Staging::Open(pilot, [](SaveData& save) {
+        Staging::MakeRich(save);
+        save.achievementData.Repair();
+    });
+    Tap({"menuButton", "equip", "rightButton"});
+    Back();
+    ASSERT_EQ(EquipListJob::instance(), nullptr);
+
+    Tap({"menuButton", "equip"});
+    ASSERT_TRUE(Offers("questButton"));
+    Tap({"questButton"});
+    ASSERT_TRUE(AwaitScreen("QuestDetail"));
+    pilot.Step(60);
+    Back();
+    ASSERT_TRUE(AwaitScreen("EquipList"));
+    pilot.Step(30);
+    EXPECT_EQ(*EquipListJob::CurrentDispEquipCategory, 1);
+    EXPECT_TRUE(Shows(swordCategoryName));
+}
+
 using ExtrasTest = MainMenuTest;
 
 TEST_F(ExtrasTest, AGoalShowsOnlyTheLevelThatItIsAt) {
