@@ -46,9 +46,11 @@ Routine UnlockQuest() {
     const int played = LiveSave().sugorokuData.questId;
     if (played == 0 || quests.GetClearCount(played) != 1) co_return;
 
+    bool isFirst = true;
     for (const QuestMaster& quest : Masters().questMaster) {
         if (quest.unlockQuestId != played || !IsValidQuestId(quest.ID) || quests.Find(quest.ID)) continue;
         quests.SetNew(quest.ID, true);
+        if (std::exchange(isFirst, false)) co_yield NextFrame;
         co_yield Announce("PopUpNewQuest", [id = quest.ID] { PopUpNewQuest::instance()->Initialize(id); });
     }
     LiveSave().sugorokuData.questId = 0;

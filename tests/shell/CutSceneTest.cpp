@@ -264,6 +264,12 @@ TEST_F(CutSceneTest, HitPointsChangeForTheLivingAndAFallenLeaderEndsOnlyABoardsR
     EXPECT_TRUE(companion.IsDead());
     EXPECT_EQ(gameOvers, 0);
 
+    // The share is taken first, in single precision, and the product cut: 0.65f of 180 is below 117.
+    leader.bonusHp += 180 - leader.TotalHP();
+    leader.SetHP(1);
+    Play({Do(HPAdd, 65)});
+    EXPECT_EQ(leader.hp, 1 + 116);
+
     Play({Do(HPAdd, -100)});
     EXPECT_EQ(gameOvers, 1);
     cutSceneBoard = {};

@@ -59,9 +59,10 @@ void RecordScript(int mainId) {
 }
 
 void AddPartyHP(float percent) {
+    // The share first, then the product, both in single precision: 65 % of 180 is 116.
+    const float share = percent / 100;
     for (CharacterData* member : LiveSave().sugorokuData.GetCharacterData()) {
-        if (!member->IsDead())
-            member->AddHP(static_cast<int>(percent * static_cast<float>(member->TotalHP()) / 100));
+        if (!member->IsDead()) member->AddHP(static_cast<int>(share * static_cast<float>(member->TotalHP())));
     }
 }
 
