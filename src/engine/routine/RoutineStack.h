@@ -15,14 +15,16 @@ public:
 
     /// Steps the top routine once; a routine that it yields is pushed, and one that ends is popped.
     /// True when control was handed over in either way, false when the routine paused for a frame.
+    /// A yielded routine without steps is not pushed: control is back with the yielder at once.
     bool StepTop() {
         if (!routines.back().Step()) {
             routines.pop_back();
             return true;
         }
         std::optional<Routine> nested = routines.back().TakeNested();
-        if (nested) routines.push_back(*std::move(nested));
-        return nested.has_value();
+        if (!nested) return false;
+        if (*nested) routines.push_back(*std::move(nested));
+        return true;
     }
 
     bool IsEmpty() const { return routines.empty(); }
