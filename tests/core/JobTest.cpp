@@ -29,10 +29,12 @@ Routine AddFromAJob(Frames& frames) {
 }
 
 TEST_F(Jobs, EachHandOverCostsAFrame) {
-    Frames frames;
+    Frames frames, empty;
     JobManager::instance()->Add(NoteAround(frames, Note(frames)));
+    JobManager::instance()->Add(NoteAround(empty, Routine()));
     pilot.Step(5);
     EXPECT_THAT(frames, ElementsAre(2, 3, 4));
+    EXPECT_THAT(empty, ElementsAre(2, 3)) << "a job without steps is a pause of one frame";
 }
 
 TEST_F(Jobs, AJobAddedByAJobBeginsInTheNextFrame) {

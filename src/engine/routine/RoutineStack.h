@@ -15,6 +15,7 @@ public:
 
     /// Steps the top routine once; a routine that it yields is pushed, and one that ends is popped.
     /// True when control was handed over in either way, false when the routine paused for a frame.
+    /// A yielded routine without steps is not pushed: control is back with the yielder at once.
     bool StepTop() {
         if (!routines.back().Step()) {
             routines.pop_back();
@@ -22,7 +23,7 @@ public:
         }
         std::optional<Routine> nested = routines.back().TakeNested();
         if (!nested) return false;
-        routines.push_back(*std::move(nested));
+        if (*nested) routines.push_back(*std::move(nested));
         return true;
     }
 
