@@ -23,7 +23,9 @@ constexpr int unreachable = 9999;
 bool CanPayFor(Errand errand) {
     const int ticket = TicketFor(errand);
     if (ticket == 0 || LiveSave().itemDataList.GetItemCount(ticket) > 0) return true;
-    return LiveSave().playerData.UnlockChapter() > 1 &&
+    // The crystal exchange opens with the first quest of the second chapter.
+    constexpr int questThatOpensTheExchange = 101;
+    return LiveSave().questInfoList.IsClear(questThatOpensTheExchange) &&
            LiveSave().playerData.Crystal() >= Masters().itemMaster.Get(ticket).crystal;
 }
 
