@@ -76,6 +76,8 @@ TEST_F(ContentTest, NamesTheFileAndLineOfAFault) {
          ":3: error: there is no level 2 of goal 1 before it"},
         {"tables/achievementmaster.txt", goals + "TotalGold | 1 | 1 | 1 | 9 | None",
          ":3: error: level 1 of goal 1 is there twice"},
+        {"tables/achievementmaster.txt", goals + "TotalSpellCount | 1 | 1 | 1 | 9 | None",
+         ":3: error: goal: \"TotalSpellCount\" is not one of"},
     };
     for (const auto& [file, text, fault] : cases) {
         Write(file, text);

@@ -322,11 +322,13 @@ Schema Music() {
 }
 
 Schema Achievements() {
-    const Enumeration goals =
-        From(1, {"TotalGold", "TotalCrystal", "TotalChest", "TotalCrown", "UnlockChapter",
-                 "UnlockTotalFigureLevel", "UnlockEnhanceEquip", "UnlockTotalAchievementLevel",
-                 "TotalWinCount", "TotalSpellCount", "TotalDamage", "TotalCombo", "TotalComboGaugeMax",
-                 "TotalAttackDodgeCount", "TotalCriticalHit", "TotalChestInGame"});
+    // Only the goals that the game counts: UnlockTotalAchievementLevel (8), TotalSpellCount (10) and
+    // TotalAttackDodgeCount (14) would never move.
+    const Enumeration goals = From(1, {"TotalGold", "TotalCrystal", "TotalChest", "TotalCrown",
+                                       "UnlockChapter", "UnlockTotalFigureLevel", "UnlockEnhanceEquip"}) +
+                              From(9, {"TotalWinCount"}) +
+                              From(11, {"TotalDamage", "TotalCombo", "TotalComboGaugeMax"}) +
+                              From(15, {"TotalCriticalHit", "TotalChestInGame"});
     return {.name = "achievementmaster",
             .columns = {{.type = Type::RowNumber},
                         Text("name"),
