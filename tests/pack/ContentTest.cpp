@@ -109,5 +109,16 @@ TEST_F(ContentTest, ChecksSpritesOnlyWhenGivenTheAssets) {
               (folder / "tables/shopmaster.txt").string() + ":3: error: there is no sprite Nobody");
 }
 
+TEST_F(ContentTest, APieceOfEquipmentHasARarityThatCanBeShown) {
+    Write("tables/equipmaster.txt", "id | category | name | rarity | icon\n7 | axe | 1 | 5 | Axe\n");
+    Write("assets/art/things.svg", R"(<svg><symbol id="Axe"/><symbol id="Icon_Rare5"/></svg>)");
+    Write("assets/sounds/Coins.txt", "");
+    EXPECT_EQ(Fault(folder / "assets"), "");
+
+    Write("tables/equipmaster.txt", "id | category | name | rarity | icon\n7 | axe | 1 | 6 | Axe\n");
+    EXPECT_THAT(Fault(folder / "assets"),
+                HasSubstr("equipmaster.txt:2: error: there is no sprite Icon_Rare6"));
+}
+
 }  // namespace
 }  // namespace Ombrisel2::Pack

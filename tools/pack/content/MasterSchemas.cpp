@@ -189,11 +189,11 @@ Schema Enemies() {
 
 Schema Equipment() {
     return {"equipmaster",
-            {Int("id"), Text("name"), Enum("category", Categories()), Sprite("icon"), Int("rarity"),
-             Enum("bane", FigureGroups()).Optional(), Int("banePower").List(2),
-             Int("object").Of("battleobjectmaster").Optional(), Int("objectPower").List(2),
-             Int("spell").Of("spellmaster").Optional(), Unread(), Pairs("modifiers", 5, Modifiers()),
-             Unread(6), Int("quest").Of("questmaster").Optional()}};
+            {Int("id"), Text("name"), Enum("category", Categories()), Sprite("icon"),
+             Int("rarity").Of(Kind::sprite, "Icon_Rare"), Enum("bane", FigureGroups()).Optional(),
+             Int("banePower").List(2), Int("object").Of("battleobjectmaster").Optional(),
+             Int("objectPower").List(2), Int("spell").Of("spellmaster").Optional(), Unread(),
+             Pairs("modifiers", 5, Modifiers()), Unread(6), Int("quest").Of("questmaster").Optional()}};
 }
 
 Schema StageShapes() {
