@@ -50,6 +50,8 @@ TEST_F(ContentTest, WritesTextsEscapedAndTheSameAgainScrambled) {
 TEST_F(ContentTest, NamesTheFileAndLineOfAFault) {
     const std::string abilities = "id | name | element | description\n1 | 1 | heal | 1\n";
     const std::string stages = "stage | cells\n1 | o o\n";
+    const std::string goals =
+        "goal | name | tab | level | needs | rewardType\nTotalGold | 1 | 1 | 1 | 5 | None\n";
     const struct {
         std::string file, text, fault;
     } cases[] = {
@@ -66,6 +68,16 @@ TEST_F(ContentTest, NamesTheFileAndLineOfAFault) {
         {"tables/abilitymaster.txt", abilities + "1 | 1 | heal | 1", ":3: error: id 1 is already at"},
         {"tables/abilitymaster.txt", abilities + "2 | 9 | heal | 1", ":3: error: there is no text 9"},
         {"tables/stageshapemaster.txt", stages + "1 | o o o o o o o o o", ":3: error: cells takes at most 8"},
+        {"tables/chaptermaster.txt", "id | name | maxRank | description\n0 | 1 | 5 | 1\n2 | 1 | 5 | 1",
+         ":3: error: there is no chapter 1 before it"},
+        {"tables/rankupmaster.txt", "id | nextExp | totalExp\n2 | 5 | 5\n4 | 5 | 10",
+         ":3: error: there is no rank 3 before it"},
+        {"tables/achievementmaster.txt", goals + "TotalGold | 1 | 1 | 3 | 9 | None",
+         ":3: error: there is no level 2 of goal 1 before it"},
+        {"tables/achievementmaster.txt", goals + "TotalGold | 1 | 1 | 1 | 9 | None",
+         ":3: error: level 1 of goal 1 is there twice"},
+        {"tables/achievementmaster.txt", goals + "TotalSpellCount | 1 | 1 | 1 | 9 | None",
+         ":3: error: goal: \"TotalSpellCount\" is not one of"},
     };
     for (const auto& [file, text, fault] : cases) {
         Write(file, text);
@@ -95,6 +107,17 @@ TEST_F(ContentTest, ChecksSpritesOnlyWhenGivenTheAssets) {
     EXPECT_EQ(Fault(), "");
     EXPECT_EQ(Fault(folder / "assets"),
               (folder / "tables/shopmaster.txt").string() + ":3: error: there is no sprite Nobody");
+}
+
+TEST_F(ContentTest, APieceOfEquipmentHasARarityThatCanBeShown) {
+    Write("tables/equipmaster.txt", "id | category | name | rarity | icon\n7 | axe | 1 | 5 | Axe\n");
+    Write("assets/art/things.svg", R"(<svg><symbol id="Axe"/><symbol id="Icon_Rare5"/></svg>)");
+    Write("assets/sounds/Coins.txt", "");
+    EXPECT_EQ(Fault(folder / "assets"), "");
+
+    Write("tables/equipmaster.txt", "id | category | name | rarity | icon\n7 | axe | 1 | 6 | Axe\n");
+    EXPECT_THAT(Fault(folder / "assets"),
+                HasSubstr("equipmaster.txt:2: error: there is no sprite Icon_Rare6"));
 }
 
 }  // namespace

@@ -19,7 +19,7 @@ void SpriteAnimUserDataCallback::FunctionCallBackUserData(SpriteAnim& root, cons
     if (text.starts_with(soundPrefix)) {
         SEPlayer::Play(text.substr(soundPrefix.size()));
     } else if (text != "Hit") {
-        Log::Info("{}", text);
+        Log::Info("SPST INDATA {}", text);
     } else if (const MainCamera* camera = MainCamera::instance()) {
         camera->node()->Child(0)->AddComponent<Shake>()->Play(hitTime, hitSize, 0);
     }

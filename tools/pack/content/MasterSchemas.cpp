@@ -189,11 +189,11 @@ Schema Enemies() {
 
 Schema Equipment() {
     return {"equipmaster",
-            {Int("id"), Text("name"), Enum("category", Categories()), Sprite("icon"), Int("rarity"),
-             Enum("bane", FigureGroups()).Optional(), Int("banePower").List(2),
-             Int("object").Of("battleobjectmaster").Optional(), Int("objectPower").List(2),
-             Int("spell").Of("spellmaster").Optional(), Unread(), Pairs("modifiers", 5, Modifiers()),
-             Unread(6), Int("quest").Of("questmaster").Optional()}};
+            {Int("id"), Text("name"), Enum("category", Categories()), Sprite("icon"),
+             Int("rarity").Of(Kind::sprite, "Icon_Rare"), Enum("bane", FigureGroups()).Optional(),
+             Int("banePower").List(2), Int("object").Of("battleobjectmaster").Optional(),
+             Int("objectPower").List(2), Int("spell").Of("spellmaster").Optional(), Unread(),
+             Pairs("modifiers", 5, Modifiers()), Unread(6), Int("quest").Of("questmaster").Optional()}};
 }
 
 Schema StageShapes() {
@@ -322,11 +322,13 @@ Schema Music() {
 }
 
 Schema Achievements() {
-    const Enumeration goals =
-        From(1, {"TotalGold", "TotalCrystal", "TotalChest", "TotalCrown", "UnlockChapter",
-                 "UnlockTotalFigureLevel", "UnlockEnhanceEquip", "UnlockTotalAchievementLevel",
-                 "TotalWinCount", "TotalSpellCount", "TotalDamage", "TotalCombo", "TotalComboGaugeMax",
-                 "TotalAttackDodgeCount", "TotalCriticalHit", "TotalChestInGame"});
+    // Only the goals that the game counts: UnlockTotalAchievementLevel (8), TotalSpellCount (10) and
+    // TotalAttackDodgeCount (14) would never move.
+    const Enumeration goals = From(1, {"TotalGold", "TotalCrystal", "TotalChest", "TotalCrown",
+                                       "UnlockChapter", "UnlockTotalFigureLevel", "UnlockEnhanceEquip"}) +
+                              From(9, {"TotalWinCount"}) +
+                              From(11, {"TotalDamage", "TotalCombo", "TotalComboGaugeMax"}) +
+                              From(15, {"TotalCriticalHit", "TotalChestInGame"});
     return {.name = "achievementmaster",
             .columns = {{.type = Type::RowNumber},
                         Text("name"),
