@@ -228,6 +228,26 @@ TEST_F(BattleMoveTest, TheFifthCharacterStacksTwinsToRaiseEveryCopy) {
                 ElementsAre(Field(&GameFigureParam::level, 2), Field(&GameFigureParam::level, 1)));
 }
 
+/// An object that heals or feeds the opponent gives it amounts below 0, which are no attack.
+TEST(AttackPointTest, AGiftToTheOpponentPassesItsProtectionAndSetsOffNoCounter) {
+    const AttackPoint gift{.Damage = -4, .ManaDamage = -2};
+    AttackPoint guarded = gift;
+    guarded.CalcProtection(5, 0);
+    EXPECT_EQ(guarded.Damage, -4);
+    EXPECT_EQ(guarded.ManaDamage, -2);
+    EXPECT_EQ(guarded.ProtectionDamage, 0);
+
+    AttackPoint countered = gift;
+    EXPECT_EQ(countered.CalcCounter(3), 0);
+    EXPECT_EQ(countered.Damage, -4);
+    EXPECT_EQ(countered.CounterAttackDamage, 0);
+
+    AttackPoint blow{.Damage = 6, .ManaDamage = -2};
+    EXPECT_EQ(blow.CalcCounter(3), 3);
+    EXPECT_EQ(blow.Damage, 0);
+    EXPECT_EQ(blow.ManaDamage, -2);
+}
+
 TEST(EffectiveRandomTest, TheCurveLowersSmallChancesAndRaisesLargeOnes) {
     for (const auto& [shown, real] : {std::pair{-20, 0.0f},
                                       {1, 0.03f},

@@ -34,16 +34,21 @@ void AttackPoint::CalcProtection(int enemyProtection, int playerCurse) {
     } else if (playerCurse >= 1 && Protection >= 1) {
         CurseHeal = playerCurse;
     } else if (enemyProtection != 0 || playerCurse != 0) {
-        ProtectionDamage = std::min(std::max({Damage, Steal, ManaDamage}), enemyProtection);
-        for (int* amount : {&Damage, &Steal, &ManaDamage}) *amount = std::max(*amount - enemyProtection, 0);
+        // An amount below 0 is an object's gift to the opponent, which its protection does not stop.
+        ProtectionDamage = std::clamp(std::max({Damage, Steal, ManaDamage}), 0, std::max(enemyProtection, 0));
+        for (int* amount : {&Damage, &Steal, &ManaDamage}) {
+            if (*amount > 0) *amount = std::max(*amount - enemyProtection, 0);
+        }
     }
 }
 
 int AttackPoint::CalcCounter(int enemyCounter) {
-    if (enemyCounter == 0 || (Curse < 1 && Damage == 0 && ManaDamage == 0)) return 0;
+    // Only harm sets it off: a gift to the opponent is no attack, and stays given.
+    if (enemyCounter == 0 || (Curse < 1 && Damage <= 0 && ManaDamage <= 0)) return 0;
     CounterAttackDamage = enemyCounter;
     if (Curse >= 1) return 0;
-    Damage = ManaDamage = 0;
+    Damage = std::min(Damage, 0);
+    ManaDamage = std::min(ManaDamage, 0);
     Heal -= enemyCounter;
     return enemyCounter;
 }
