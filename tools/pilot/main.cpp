@@ -39,6 +39,11 @@ int main(int argc, char** argv) {
         ->add_option("--restart-every", plan.restartEvery, "The mean number of frames between cold restarts")
         ->check(CLI::NonNegativeNumber);
     campaign->add_option("--shots", plan.shots, "A folder for pictures of the screens on the way");
+    campaign->add_flag("--lazy", plan.lazy, "Leave every troop as it joined: no building, no equipping");
+    campaign
+        ->add_option("--give-up-after", plan.giveUpAfter,
+                     "Stop, stuck, after so many runs in a row that clear no new quest; 0 for never")
+        ->check(CLI::NonNegativeNumber);
 
     std::filesystem::path folder;
     std::string only;
