@@ -53,6 +53,18 @@ int main(int argc, char** argv) {
         });
     gallery->add_option("DIR", folder)->required();
     gallery->add_option("--only", only, "Only the wings whose names contain this");
+    std::filesystem::path sheetFolder;
+    std::string sheetsOnly;
+    CLI::App* sheets =
+        app.add_subcommand("sheets", "Make contact sheets of the figures, the themes and the boards")
+            ->callback([&] {
+                mode = [&](Pilot& pilot) {
+                    return Json{{"sheets", ContactSheets(pilot, sheetFolder, sheetsOnly)}};
+                };
+            });
+    sheets->add_option("DIR", sheetFolder)->required();
+    sheets->add_option("--only", sheetsOnly,
+                       "Only the sheets whose names contain this: figures, themes or boards");
     int64_t frames = 0;
     MonkeyStart start = MonkeyStart::Title;
     CLI::App* monkey = app.add_subcommand("monkey", "Tap, drag, hold and go back at random")->callback([&] {
