@@ -44,6 +44,10 @@ int main(int argc, char** argv) {
         ->add_option("--give-up-after", plan.giveUpAfter,
                      "Stop, stuck, after so many runs in a row that clear no new quest; 0 for never")
         ->check(CLI::NonNegativeNumber);
+    campaign
+        ->add_option("--most-frames", plan.mostFrames,
+                     "Stop, stuck, after so many frames; 0 for never, or 2.5 million when lazy")
+        ->check(CLI::NonNegativeNumber);
 
     std::filesystem::path folder;
     std::string only;

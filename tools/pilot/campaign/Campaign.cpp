@@ -29,6 +29,8 @@ constexpr int glanceFrames = 12;
 constexpr int64_t patienceFrames = 40'000;
 constexpr int mostRuns = 400;
 constexpr Vec2 emptySky{180, 30};
+/// A lazy player's bound when none is given: a little more than a diligent one takes for the whole adventure.
+constexpr int64_t lazyFrames = 2'500'000;
 
 /// Battles fought and won.
 struct Score {
@@ -72,11 +74,15 @@ bool DiffersInUnitsOrWeapons(const TroopData& present, const TroopData& wanted) 
 class Adventurer {
 public:
     Adventurer(Pilot& pilot, const CampaignOptions& options)
-        : pilot(pilot), options(options), dice(options.seed) {}
+        : pilot(pilot),
+          options(options),
+          dice(options.seed),
+          frameLimit(options.mostFrames != 0 || !options.lazy ? options.mostFrames : lazyFrames) {}
 
     void Play() {
         PlanRestart();
         while (!done && pilot.Errors().empty()) {
+            if (frameLimit != 0 && pilot.Frames() >= frameLimit) return Stop("frames");
             Act();
             WatchBattle();
             WatchProgress();
@@ -195,6 +201,7 @@ private:
         const int questChapter = LiveSave().sugorokuData.questId / 100 + 1;
         Tally& tally = tallies[Chapter()];
         tally.all.Add(won);
+        lostInRun = won ? lostInRun : lostInRun + 1;
         if (enemyId % 100 == bossNumber && enemyId / 100 == questChapter) {
             tally.bosses.Add(won);
             tally.byBoss[enemyId].Add(won);
@@ -252,7 +259,8 @@ private:
             if (DiffersInUnitsOrWeapons(character.troopData, wanted))
                 return chores.Rebuild(character, wanted);
         }
-        if (GiveUp()) return;
+        const bool tooLong = options.lazy && runs > mostRuns;
+        if (tooLong || (options.giveUpAfter != 0 && runsInVain >= options.giveUpAfter)) return Stop("runs");
         errand = Strategy::NextErrand(setbacks);
         if (const int ticket = Strategy::TicketFor(*errand);
             ticket != 0 && LiveSave().itemDataList.GetItemCount(ticket) == 0) {
@@ -281,6 +289,7 @@ private:
         if (!std::exchange(wasOnBoard, false) || !errand) return;
         const bool cleared = LiveSave().questInfoList.GetClearCount(errand->questId) > clearsBefore;
         runsInVain = clearsBefore == 0 && cleared ? 0 : runsInVain + 1;
+        lostInRun = 0;
         Tally& tally = tallies[chapterBefore];
         ++tally.runs;
         tally.failedRuns += !cleared;
@@ -297,10 +306,8 @@ private:
             Log::Error("The adventure is not finished after {} runs", mostRuns);
     }
 
-    /// Whether it has stopped trying, after too many runs that opened nothing new.
-    bool GiveUp() {
-        const bool tooLong = options.lazy && runs > mostRuns;
-        if (!tooLong && (options.giveUpAfter == 0 || runsInVain < options.giveUpAfter)) return false;
+    /// Stops trying, after too many runs that opened nothing new or too many frames, and says where.
+    void Stop(const char* reason) {
         done = true;
         Json open = Json::array();
         for (const Errand first : Strategy::EveryQuest()) {
@@ -308,17 +315,23 @@ private:
                 Masters().questMaster.Get(first.questId).IsUnlock())
                 open.push_back(first.questId);
         }
-        stuck = Json{{"chapter", Chapter()},
+        const SugorokuData& run = LiveSave().sugorokuData;
+        const BattleData& battle = LiveSave().battleData;
+        stuck = Json{{"reason", reason},
+                     {"chapter", Chapter()},
                      {"open_quests", open},
                      {"last_quest", errand ? errand->questId : 0},
                      {"last_level", errand ? errand->level : 0},
+                     {"on_board", run.isPlay},
+                     {"cell", {run.sugorokuPosX, run.sugorokuPosY}},
+                     {"last_enemy", battle.enemyCharacterData ? battle.enemyCharacterData->enemyMasterId : 0},
+                     {"battles_lost_in_run", lostInRun},
                      {"runs", runs},
-                     {"runs_in_vain", runsInVain}};
-        const CharacterData& wren = *LiveSave().characterDataList.GetCharacterData(1);
-        (*stuck)["wren_rank"] = wren.rank;
-        Log::Info("Stuck in chapter {}: {} runs in a row cleared no new quest", Chapter(), runsInVain);
+                     {"runs_in_vain", runsInVain},
+                     {"wren_rank", LiveSave().characterDataList.GetCharacterData(1)->rank},
+                     {"screens", Sight::Take().screens}};
+        Log::Info("Stuck in chapter {} ({})", Chapter(), reason);
         if (!options.lazy) Log::Error("The adventure is stuck in chapter {}", Chapter());
-        return true;
     }
 
     void WatchProgress() {
@@ -377,6 +390,7 @@ private:
     const CampaignOptions& options;
     Chores chores{pilot};
     RandomGenerator dice;
+    const int64_t frameLimit;
     bool done = false;
 
     std::optional<Errand> errand;
@@ -390,6 +404,7 @@ private:
     int runs = 0;
     /// Runs in a row that cleared no new quest.
     int runsInVain = 0;
+    int lostInRun = 0;
     std::optional<Json> stuck;
     /// About the battle under way.
     bool inBattle = false, interrupted = false;

@@ -18,6 +18,8 @@ struct CampaignOptions {
     bool lazy = false;
     /// It gives up after so many runs in a row that clear no new quest, and reports where it stuck.
     int giveUpAfter = 60;
+    /// It also gives up after so many frames; 0 for never, or for a lazy player's default.
+    int64_t mostFrames = 0;
 };
 
 /// Plays the adventure from the title as a player would, and then quits. Getting stuck is an error unless it
