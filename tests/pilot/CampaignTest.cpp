@@ -35,5 +35,16 @@ TEST_F(CampaignTest, EveryQuestCanBeCleared) {
     EXPECT_EQ(report["cleared"], 53) << report;
 }
 
+TEST_F(CampaignTest, ALazyPlayerIsStuckBeforeTheFirstBoss) {
+    // A diligent player clears the first two quests in a sixth of these frames.
+    const Json report = PlayCampaign(pilot, {.lazy = true, .mostFrames = 300'000});
+
+    ASSERT_TRUE(report.contains("stuck")) << report;
+    EXPECT_EQ(report["stuck"]["reason"], "frames");
+    EXPECT_EQ(report["stuck"]["last_quest"], lastQuestOfChapter1);
+    EXPECT_EQ(report["cleared"], firstQuest);
+    EXPECT_TRUE(pilot.Errors().empty()) << report;
+}
+
 }  // namespace
 }  // namespace Ombrisel2

@@ -21,6 +21,10 @@ enum class MonkeyStart { Title, Late, AnyPanel };
 /// Lets a monkey play for that many frames.
 Json RunMonkey(Pilot& pilot, int64_t seed, int64_t frames, MonkeyStart start);
 
+/// Takes pictures of every figure, of each chapter's theme and of every quest's whole board, and lays them
+/// out as the contact sheets figures.png, themes.png and boards.png in the folder. Gives the sheets' paths.
+Json ContactSheets(Pilot& pilot, const std::filesystem::path& folder, const std::string& only);
+
 /// Times the fullest battle and the largest board, and gives the figures of each and the worse of both.
 Json Bench(Pilot& pilot);
 

@@ -40,6 +40,15 @@ static int Run(int argc, char** argv) {
         ->add_option("--restart-every", plan.restartEvery, "The mean number of frames between cold restarts")
         ->check(CLI::NonNegativeNumber);
     campaign->add_option("--shots", plan.shots, "A folder for pictures of the screens on the way");
+    campaign->add_flag("--lazy", plan.lazy, "Leave every troop as it joined: no building, no equipping");
+    campaign
+        ->add_option("--give-up-after", plan.giveUpAfter,
+                     "Stop, stuck, after so many runs in a row that clear no new quest; 0 for never")
+        ->check(CLI::NonNegativeNumber);
+    campaign
+        ->add_option("--most-frames", plan.mostFrames,
+                     "Stop, stuck, after so many frames; 0 for never, or 2.5 million when lazy")
+        ->check(CLI::NonNegativeNumber);
 
     std::filesystem::path folder;
     std::string only;
@@ -49,6 +58,18 @@ static int Run(int argc, char** argv) {
         });
     gallery->add_option("DIR", folder)->required();
     gallery->add_option("--only", only, "Only the wings whose names contain this");
+    std::filesystem::path sheetFolder;
+    std::string sheetsOnly;
+    CLI::App* sheets =
+        app.add_subcommand("sheets", "Make contact sheets of the figures, the themes and the boards")
+            ->callback([&] {
+                mode = [&](Pilot& pilot) {
+                    return Json{{"sheets", ContactSheets(pilot, sheetFolder, sheetsOnly)}};
+                };
+            });
+    sheets->add_option("DIR", sheetFolder)->required();
+    sheets->add_option("--only", sheetsOnly,
+                       "Only the sheets whose names contain this: figures, themes or boards");
     int64_t frames = 0;
     MonkeyStart start = MonkeyStart::Title;
     CLI::App* monkey = app.add_subcommand("monkey", "Tap, drag, hold and go back at random")->callback([&] {

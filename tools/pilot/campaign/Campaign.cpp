@@ -29,13 +29,36 @@ constexpr int glanceFrames = 12;
 constexpr int64_t patienceFrames = 40'000;
 constexpr int mostRuns = 400;
 constexpr Vec2 emptySky{180, 30};
+/// A lazy player's bound when none is given: a little more than a diligent one takes for the whole adventure.
+constexpr int64_t lazyFrames = 2'500'000;
 
-/// How one chapter went.
-struct Tally {
+/// Battles fought and won.
+struct Score {
     int battles = 0, won = 0;
-    int bossBattles = 0, bossesWon = 0;
-    int runs = 0, failedRuns = 0, replays = 0;
+
+    void Add(bool win) {
+        ++battles;
+        won += win;
+    }
+    Json ToJson() const { return {{"battles", battles}, {"won", won}}; }
 };
+
+/// How one chapter went, while it was the newest.
+struct Tally {
+    Score all;
+    /// Each chapter's boss in its own chapter, the bosses met again elsewhere, the rival, the other guards of
+    /// goals, and the road.
+    Score bosses, rematches, rivals, guards, road;
+    /// By the enemy's id.
+    std::map<int, Score> byBoss;
+    int runs = 0, failedRuns = 0, replays = 0;
+    /// By the quest's id.
+    std::map<int, int> failures;
+};
+
+constexpr int firstBoss = 11, lastBoss = 19, rival = 24;
+/// The enemies of chapter c are numbered from 100c, and its boss is 100c + 50.
+constexpr int bossNumber = 50;
 
 bool DiffersInUnitsOrWeapons(const TroopData& present, const TroopData& wanted) {
     return present.FigureCountAll() != wanted.FigureCountAll() ||
@@ -51,11 +74,15 @@ bool DiffersInUnitsOrWeapons(const TroopData& present, const TroopData& wanted) 
 class Adventurer {
 public:
     Adventurer(Pilot& pilot, const CampaignOptions& options)
-        : pilot(pilot), options(options), dice(options.seed) {}
+        : pilot(pilot),
+          options(options),
+          dice(options.seed),
+          frameLimit(options.mostFrames != 0 || !options.lazy ? options.mostFrames : lazyFrames) {}
 
     void Play() {
         PlanRestart();
         while (!done && pilot.Errors().empty()) {
+            if (frameLimit != 0 && pilot.Frames() >= frameLimit) return Stop("frames");
             Act();
             WatchBattle();
             WatchProgress();
@@ -67,19 +94,31 @@ public:
         Json byChapter = Json::array();
         int battles = 0, won = 0;
         for (const auto& [chapter, tally] : tallies) {
-            battles += tally.battles;
-            won += tally.won;
+            battles += tally.all.battles;
+            won += tally.all.won;
+            Json byBoss = Json::object();
+            for (const auto& [enemyId, score] : tally.byBoss)
+                byBoss[std::to_string(enemyId)] = score.ToJson();
+            Json failures = Json::object();
+            for (const auto& [questId, count] : tally.failures) failures[std::to_string(questId)] = count;
             byChapter.push_back({{"chapter", chapter},
-                                 {"battles", tally.battles},
-                                 {"won", tally.won},
-                                 {"boss_battles", tally.bossBattles},
-                                 {"bosses_won", tally.bossesWon},
+                                 {"battles", tally.all.battles},
+                                 {"won", tally.all.won},
+                                 {"bosses", tally.bosses.ToJson()},
+                                 {"rematches", tally.rematches.ToJson()},
+                                 {"rivals", tally.rivals.ToJson()},
+                                 {"guards", tally.guards.ToJson()},
+                                 {"road", tally.road.ToJson()},
+                                 {"by_boss", byBoss},
                                  {"runs", tally.runs},
                                  {"failed_runs", tally.failedRuns},
-                                 {"replays", tally.replays}});
+                                 {"replays", tally.replays},
+                                 {"failures", failures}});
         }
-        return {{"cleared", Cleared()}, {"chapter", Chapter()},     {"battles", battles},   {"won", won},
-                {"restarts", restarts}, {"frames", pilot.Frames()}, {"chapters", byChapter}};
+        Json report{{"cleared", Cleared()}, {"chapter", Chapter()},     {"battles", battles},   {"won", won},
+                    {"restarts", restarts}, {"frames", pilot.Frames()}, {"chapters", byChapter}};
+        if (stuck) report["stuck"] = *stuck;
+        return report;
     }
 
 private:
@@ -155,12 +194,22 @@ private:
         const bool isBattle = LiveSave().sugorokuData.isBattle;
         if (!std::exchange(inBattle, isBattle) || isBattle) return;
         interrupted = false;
-        const int won = LiveSave().sugorokuData.battleResult == SugorokuData::BattleResult::Win;
+        const bool won = LiveSave().sugorokuData.battleResult == SugorokuData::BattleResult::Win;
+        const BattleData& battle = LiveSave().battleData;
+        const int enemyId = battle.enemyCharacterData ? battle.enemyCharacterData->enemyMasterId : 0;
+        const int leader = battle.enemyCharacterData ? battle.enemyCharacterData->characterId : 0;
+        const int questChapter = LiveSave().sugorokuData.questId / 100 + 1;
         Tally& tally = tallies[Chapter()];
-        ++tally.battles;
-        tally.won += won;
-        tally.bossBattles += LiveSave().battleData.isBoss;
-        tally.bossesWon += LiveSave().battleData.isBoss && won;
+        tally.all.Add(won);
+        lostInRun = won ? lostInRun : lostInRun + 1;
+        if (enemyId % 100 == bossNumber && enemyId / 100 == questChapter) {
+            tally.bosses.Add(won);
+            tally.byBoss[enemyId].Add(won);
+        } else if (leader >= firstBoss && leader <= lastBoss) {
+            tally.rematches.Add(won);
+        } else {
+            (leader == rival ? tally.rivals : battle.isBoss ? tally.guards : tally.road).Add(won);
+        }
     }
 
     void ChooseFighter(const Sight& sight) {
@@ -205,10 +254,13 @@ private:
         if (done) return;
         if (const auto use = Strategy::DueItem()) return chores.Use(*use);
         for (const CharacterData& character : LiveSave().characterDataList.characterData) {
+            if (options.lazy) break;
             const TroopData wanted = Strategy::BestTroop(character);
             if (DiffersInUnitsOrWeapons(character.troopData, wanted))
                 return chores.Rebuild(character, wanted);
         }
+        const bool tooLong = options.lazy && runs > mostRuns;
+        if (tooLong || (options.giveUpAfter != 0 && runsInVain >= options.giveUpAfter)) return Stop("runs");
         errand = Strategy::NextErrand(setbacks);
         if (const int ticket = Strategy::TicketFor(*errand);
             ticket != 0 && LiveSave().itemDataList.GetItemCount(ticket) == 0) {
@@ -259,9 +311,12 @@ private:
     void JudgeLastRun() {
         if (!std::exchange(wasOnBoard, false) || !errand) return;
         const bool cleared = LiveSave().questInfoList.GetClearCount(errand->questId) > clearsBefore;
+        runsInVain = clearsBefore == 0 && cleared ? 0 : runsInVain + 1;
+        lostInRun = 0;
         Tally& tally = tallies[chapterBefore];
         ++tally.runs;
         tally.failedRuns += !cleared;
+        if (!cleared) ++tally.failures[errand->questId];
         tally.replays += clearsBefore > 0;
         Log::Info("Quest {} at level {} is {}", errand->questId, errand->level,
                   cleared ? "cleared" : "failed");
@@ -270,7 +325,36 @@ private:
             for (auto& [other, count] : setbacks) count = std::max(count - 1, 0);
         }
         setbacks[*errand] += 2;
-        if (++runs > mostRuns) Log::Error("The adventure is not finished after {} runs", mostRuns);
+        if (++runs > mostRuns && !options.lazy)
+            Log::Error("The adventure is not finished after {} runs", mostRuns);
+    }
+
+    /// Stops trying, after too many runs that opened nothing new or too many frames, and says where.
+    void Stop(const char* reason) {
+        done = true;
+        Json open = Json::array();
+        for (const Errand first : Strategy::EveryQuest()) {
+            if (first.chapterId == Chapter() && !LiveSave().questInfoList.IsClear(first.questId) &&
+                Masters().questMaster.Get(first.questId).IsUnlock())
+                open.push_back(first.questId);
+        }
+        const SugorokuData& run = LiveSave().sugorokuData;
+        const BattleData& battle = LiveSave().battleData;
+        stuck = Json{{"reason", reason},
+                     {"chapter", Chapter()},
+                     {"open_quests", open},
+                     {"last_quest", errand ? errand->questId : 0},
+                     {"last_level", errand ? errand->level : 0},
+                     {"on_board", run.isPlay},
+                     {"cell", {run.sugorokuPosX, run.sugorokuPosY}},
+                     {"last_enemy", battle.enemyCharacterData ? battle.enemyCharacterData->enemyMasterId : 0},
+                     {"battles_lost_in_run", lostInRun},
+                     {"runs", runs},
+                     {"runs_in_vain", runsInVain},
+                     {"wren_rank", LiveSave().characterDataList.GetCharacterData(1)->rank},
+                     {"screens", Sight::Take().screens}};
+        Log::Info("Stuck in chapter {} ({})", Chapter(), reason);
+        if (!options.lazy) Log::Error("The adventure is stuck in chapter {}", Chapter());
     }
 
     void WatchProgress() {
@@ -329,6 +413,7 @@ private:
     const CampaignOptions& options;
     Chores chores{pilot};
     RandomGenerator dice;
+    const int64_t frameLimit;
     bool done = false;
 
     std::optional<Errand> errand;
@@ -340,6 +425,10 @@ private:
 
     std::map<int, Tally> tallies;
     int runs = 0;
+    /// Runs in a row that cleared no new quest.
+    int runsInVain = 0;
+    int lostInRun = 0;
+    std::optional<Json> stuck;
     /// About the battle under way.
     bool inBattle = false, interrupted = false;
     int restartsInVain = 0;
