@@ -124,6 +124,17 @@ public:
 private:
     static int Chapter() { return GlobalData::IsDoneLoad() ? LiveSave().playerData.UnlockChapter() : 0; }
 
+    /// What a battle or a run counts toward: the newest chapter, which the next one opens, or once the last
+    /// main quest is cleared, the time after the ending, one past the last chapter.
+    static int Stage() {
+        int lastMain = 0;
+        for (const QuestMaster& quest : Masters().questMaster) {
+            if (quest.questType == QuestMaster::QuestType::Main) lastMain = std::max(lastMain, quest.ID);
+        }
+        const bool isOver = lastMain != 0 && LiveSave().questInfoList.IsClear(lastMain);
+        return Chapter() + (isOver ? 1 : 0);
+    }
+
     static int64_t Cleared() {
         return std::ranges::count_if(LiveSave().questInfoList.questInfo, &QuestInfo::isClear);
     }
@@ -199,7 +210,7 @@ private:
         const int enemyId = battle.enemyCharacterData ? battle.enemyCharacterData->enemyMasterId : 0;
         const int leader = battle.enemyCharacterData ? battle.enemyCharacterData->characterId : 0;
         const int questChapter = LiveSave().sugorokuData.questId / 100 + 1;
-        Tally& tally = tallies[Chapter()];
+        Tally& tally = tallies[Stage()];
         tally.all.Add(won);
         lostInRun = won ? lostInRun : lostInRun + 1;
         if (enemyId % 100 == bossNumber && enemyId / 100 == questChapter) {
@@ -267,7 +278,7 @@ private:
             return chores.BuyWithCrystals(ticket);
         }
         clearsBefore = LiveSave().questInfoList.GetClearCount(errand->questId);
-        chapterBefore = Chapter();
+        chapterBefore = Stage();
         TapAny(Sight::Take(), {fmt::format("chapter{}", errand->chapterId)});
     }
 

@@ -4,7 +4,8 @@
     balance.py REPORT...      each file's last line is one report, as the pilot prints it
 
 It also lists what misses the aims: 60 to 95 percent of a chapter's battles won, its boss harder than the
-rest, and at most four replays in a chapter on any seed.
+rest, and at most four replays in a chapter on any seed. What is played after the last main quest is cleared
+counts toward no chapter, and is summed apart.
 """
 import json
 import sys
@@ -68,6 +69,11 @@ def main(files):
         if max(s["replays"], default=0) > 4:
             misses.append(f"chapter {c} needs {max(s['replays'])} replays")
     print("Failed runs by quest:", {c: sums[c]["failures"] for c in CHAPTERS if sums[c]["failures"]})
+    after = [row for report in reports for row in report["chapters"] if row["chapter"] > CHAPTERS[-1]]
+    if after:
+        won, fought = sum(row["won"] for row in after), sum(row["battles"] for row in after)
+        print(f"After the ending, which opens nothing: {percent(won, fought)}% of {fought} battles won, "
+              f"at most {max(row['replays'] for row in after)} replays")
     print("Misses:", "; ".join(misses) if misses else "none")
     return 1 if misses else 0
 
