@@ -14,16 +14,6 @@ int ChapterOf(int questId) {
         ->ID;
 }
 
-void LoadBoard(Pilot& pilot, int questId) {
-    Staging::OpenEmptyMenu(pilot);
-    const int mapId = Masters().questMaster.Get(questId).sugorokuMapId;
-    Staging::Run(Masters().questMapMasterList.LoadMaster(mapId));
-    Staging::Run(Masters().sugorokuMasterList.LoadMaster(mapId));
-    pilot.Await("the board's tables", [=] {
-        return Masters().questMapMasterList.IsLoaded(mapId) && Masters().sugorokuMasterList.IsLoaded(mapId);
-    });
-}
-
 SugorokuData& BeginRichRun(SaveData& save, int questId) {
     Staging::MakeRich(save);
     // Gives the rewards that such a save is due, whose pop-ups would cover the board.
@@ -57,6 +47,16 @@ auto AnyOf(const auto& range, RandomGenerator& random) {
 }
 
 }  // namespace
+
+void Staging::LoadBoard(Pilot& pilot, int questId) {
+    OpenEmptyMenu(pilot);
+    const int mapId = Masters().questMaster.Get(questId).sugorokuMapId;
+    Run(Masters().questMapMasterList.LoadMaster(mapId));
+    Run(Masters().sugorokuMasterList.LoadMaster(mapId));
+    pilot.Await("the board's tables", [=] {
+        return Masters().questMapMasterList.IsLoaded(mapId) && Masters().sugorokuMasterList.IsLoaded(mapId);
+    });
+}
 
 std::vector<MapCell> Staging::CellsWith(const SugorokuData& run, PanelEffect effect) {
     return CellsByEffect(run)[effect];

@@ -10,6 +10,9 @@ namespace Ombrisel2 {
 
 namespace Staging {
 
+/// Opens the menu with an empty save, and loads the tables of the quest's board.
+void LoadBoard(Pilot& pilot, int questId);
+
 /// The cells of the run's board, at the run's level, whose likeliest panel has that effect.
 std::vector<MapCell> CellsWith(const SugorokuData& run, PanelEffect effect);
 

@@ -1,7 +1,7 @@
 #include "core/dialog/PopupManager.h"
 #include "core/screen/CreatePrefab.h"
+#include "pilot/BoardStaging.h"
 #include "pilot/Sight.h"
-#include "pilot/Staging.h"
 #include "pilot/gallery/Gallery.h"
 #include "questboard/board/SugorokuSystem.h"
 
@@ -15,26 +15,14 @@ constexpr int fadeFrames = 100;
 
 /// The first cell of the run's board whose likeliest panel has that effect, or else the start.
 MapCell FindCell(const SugorokuData& run, PanelEffect effect) {
-    const int mapId = Masters().questMaster.Get(run.questId).sugorokuMapId;
-    const QuestMapMaster& map = QuestMapMaster::OfBoard(mapId);
-    for (int index = 0; index < std::ssize(map.mapInfo); ++index) {
-        const SugorokuMaster* row = General::FindFromPanelID(Masters().sugorokuMasterList.Get(mapId),
-                                                             map.mapInfo[index].StageData(run.questLevel));
-        if (row && Masters().sugorokuPanelMaster.Get(row->panelType[0]).effect == effect)
-            return QuestMapMaster::CellOf(index);
-    }
-    return map.FindStart(0).value();
+    const std::vector<MapCell> cells = Staging::CellsWith(run, effect);
+    if (!cells.empty()) return cells.front();
+    return QuestMapMaster::OfBoard(Masters().questMaster.Get(run.questId).sugorokuMapId).FindStart(0).value();
 }
 
 /// Resumes a run on such a cell.
 void Enter(Pilot& pilot, int questId, PanelEffect effect, SugorokuData::SugorokuEventType next) {
-    Staging::OpenEmptyMenu(pilot);
-    const int mapId = Masters().questMaster.Get(questId).sugorokuMapId;
-    Staging::Run(Masters().questMapMasterList.LoadMaster(mapId));
-    Staging::Run(Masters().sugorokuMasterList.LoadMaster(mapId));
-    pilot.Await("the board's tables", [=] {
-        return Masters().questMapMasterList.IsLoaded(mapId) && Masters().sugorokuMasterList.IsLoaded(mapId);
-    });
+    Staging::LoadBoard(pilot, questId);
 
     Staging::Open(pilot, [=](SaveData& save) {
         Staging::MakeRich(save);
