@@ -1,11 +1,11 @@
 // Runs the real game with no window, faster than real time. The last line printed is one JSON object, and the
 // exit status is 0 only if it lists no errors.
-#include <cstdio>
 #include <iostream>
 
 #include <CLI/CLI.hpp>
 
 #include "engine/backend/Desktop.h"
+#include "engine/base/Program.h"
 #include "pilot/Modes.h"
 #include "pilot/campaign/Campaign.h"
 #include "pilot/gallery/Gallery.h"
@@ -96,10 +96,5 @@ static int Run(int argc, char** argv) {
 }
 
 int main(int argc, char** argv) {
-    try {
-        return Run(argc, argv);
-    } catch (const std::exception& error) {
-        std::fprintf(stderr, "%s: %s\n", argv[0], error.what());
-        return 1;
-    }
+    return RunTool(argc, argv, Run);
 }

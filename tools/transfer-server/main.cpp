@@ -1,9 +1,11 @@
 // The transfer service: it keeps an uploaded save under a code, and gives it to whoever has that code.
+
 #include <cstdio>
 
 #include <CLI/CLI.hpp>
 #include <fmt/format.h>
 
+#include "engine/base/Program.h"
 #include "transfer-server/Endpoints.h"
 
 namespace {
@@ -50,10 +52,5 @@ static int Run(int argc, char** argv) {
 }
 
 int main(int argc, char** argv) {
-    try {
-        return Run(argc, argv);
-    } catch (const std::exception& error) {
-        std::fprintf(stderr, "%s: %s\n", argv[0], error.what());
-        return 1;
-    }
+    return Ombrisel2::RunTool(argc, argv, Run);
 }
