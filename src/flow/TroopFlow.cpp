@@ -6,6 +6,7 @@
 #include "core/input/Flick.h"
 #include "core/screen/CreatePrefab.h"
 #include "core/screen/SceneLayers.h"
+#include "core/sound/SEPlayer.h"
 #include "data/global/GlobalData.h"
 #include "engine/layout/Templates.h"
 #include "menus/party/FigureDetailJob.h"
@@ -184,6 +185,7 @@ Routine ValidateTroop(CharacterData* chara, TroopData troop, SelectType selectTy
                       std::function<void(ValidationResult)> result, int troopIndex) {
     if (const std::optional<Refusal> refusal = FindRefusal(*chara, troop)) {
         result(refusal->result);
+        SEPlayer::Play("Refuse");
         co_yield SystemMessageJob::ShowMessage(TextMaster::GetText(refusal->textId),
                                                SystemMessageJob::ButtonType::Ok);
         co_return;

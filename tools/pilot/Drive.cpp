@@ -1,7 +1,11 @@
 #include <iostream>
+#include <set>
 #include <sstream>
 
 #include "battle/BattleRoot.h"
+#include "core/sound/BGMPlayer.h"
+#include "core/sound/SEObject.h"
+#include "core/sound/SEPlayer.h"
 #include "data/global/GlobalData.h"
 #include "data/save/SaveJson.h"
 #include "engine/base/Strings.h"
@@ -101,6 +105,31 @@ bool Act(Pilot& pilot, std::string_view verb, const std::string& rest) {
     return true;
 }
 
+/// Notes each sound effect as it starts and each change of music, for the answer to the next command.
+class Ear {
+public:
+    void Listen() {
+        std::set<const SEObject*> now;
+        if (SEPlayer::instance()) {
+            for (const SEObject* sound : SEPlayer::instance()->node()->GetComponents<SEObject>()) {
+                now.insert(sound);
+                if (!playing.contains(sound)) heard.push_back(sound->playFile());
+            }
+        }
+        playing = std::move(now);
+        if (std::string track = BGMPlayer::playFileName(); track != music) {
+            music = track;
+            heard.push_back("music:" + track);
+        }
+    }
+    Json Take() { return std::exchange(heard, {}); }
+
+private:
+    std::set<const SEObject*> playing;
+    std::vector<std::string> heard;
+    std::string music;
+};
+
 Json Obey(Pilot& pilot, std::string_view line) {
     const std::string_view verb = Words(line).front();
     if (verb == "look") return Look();
@@ -118,9 +147,16 @@ std::string ToLine(const Json& json) {
 }
 
 Json Drive(Pilot& pilot, std::istream& commands, std::ostream& answers) {
+    Ear ear;
+    pilot.afterFrame = [&] { ear.Listen(); };
     for (std::string line; !pilot.HasQuit() && std::getline(commands, line);) {
-        if (!Trim(line).empty()) answers << ToLine(Obey(pilot, Trim(line))) << std::endl;
+        if (Trim(line).empty()) continue;
+        Json answer = Obey(pilot, Trim(line));
+        if (Json sounds = ear.Take(); !sounds.empty() && answer.contains("ok"))
+            answer["sounds"] = std::move(sounds);
+        answers << ToLine(answer) << std::endl;
     }
+    pilot.afterFrame = nullptr;
     return {{"frames", pilot.Frames()}};
 }
 

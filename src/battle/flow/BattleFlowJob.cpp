@@ -89,7 +89,15 @@ void ReportToAnalytics(SugorokuData::BattleResult result) {
 }  // namespace
 
 void BattleFlowJob::Bind(Binder& binder) {
-    BIND_FIELDS(binder, selectHint);
+    BIND_FIELDS(binder, selectHint, waitHint);
+}
+
+void BattleFlowJob::Update() {
+    using enum State;
+    hurried = hurried || PressFF::CurrentSpeed() > 1;
+    const bool foeMoving = state == SelectAI || state == Reverse || state == Next || state == TurnResult;
+    waitHint->SetActive(!hurried && !autoBattle && foeMoving &&
+                        BattleRoot::Data().currentPlayer == Side::Enemy);
 }
 
 Routine BattleFlowJob::Start() {

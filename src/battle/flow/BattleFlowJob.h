@@ -25,6 +25,7 @@ public:
 
     void Bind(Binder& binder) override;
     Routine Start() override;
+    void Update() override;
 
 private:
     Routine RunState();
@@ -43,9 +44,12 @@ private:
     void SetUpButtons();
 
     Handle<Node> selectHint;
+    /// Tells how to hurry the foe's turn, until the player first does.
+    Handle<Node> waitHint;
 
     State state = State::GameStart;
     bool autoBattle = false;
+    bool hurried = false;
     /// What the side to move has chosen.
     TurnInput::Choice choice{};
 };

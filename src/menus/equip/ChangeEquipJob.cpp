@@ -4,6 +4,7 @@
 
 #include "core/dialog/SystemMessageJob.h"
 #include "core/input/ClickAction.h"
+#include "core/sound/SEPlayer.h"
 #include "data/global/GlobalData.h"
 #include "engine/layout/Binder.h"
 #include "menus/equip/BuyFigureEquipCategory.h"
@@ -113,6 +114,7 @@ void ChangeEquipJob::Equip() {
 
 /// The guard is held meanwhile, so that the key that dismisses the message does not also close the screen.
 Routine ChangeEquipJob::RefuseRarity() {
+    SEPlayer::Play("Refuse");
     co_yield SystemMessageJob::ShowMessage(TextMaster::GetText(tooRareText),
                                            SystemMessageJob::ButtonType::Ok);
     haveOwner = false;

@@ -3,6 +3,7 @@
 #include "core/service/GameAnalytics.h"
 #include "questboard/flow/SugorokuFlowJob.h"
 #include "shell/FlowSeams.h"
+#include "shell/bar/NaviJob.h"
 
 namespace Ombrisel2 {
 
@@ -53,6 +54,8 @@ Routine SugorokuFlowJob::ClearQuest() {
     const auto playTime = GlobalData::Get().Now() - Run().startTime;
     GameAnalytics::QuestClear(Run().chapterId, Run().questId, static_cast<int>(playTime.count()));
     co_yield PlayCutScene(false);
+    // The goal's call to its last battle is answered.
+    NaviJob::instance()->SetNaviText("");
     co_yield Transition("Transition_QuestClear");
     co_yield WaitForSeconds(secondsAfterClear);
 

@@ -102,6 +102,7 @@ Routine ShopMenuJob::Buy(Purchase purchase) {
             co_yield Tell(boughtText, name, purchase.count);
         }
     } else {
+        SEPlayer::Play("Refuse");
         co_yield Tell(isCristalShop ? notEnoughCrystalsText : ScreenText::notEnoughGold);
     }
     haveOwner = false;

@@ -46,13 +46,16 @@ void PopUpBattleResultJob::Initialize() {
     charaData = save.characterDataList.GetCharacterData(battle.characterId);
     getExp = battle.GetExp();
     battle.tips = battle.enemyCharacterData->enemyMaster()->GetTips();
+    // The purse cannot go below nothing, so show what really changed hands, not the battle's tally.
+    const int64_t goldBefore = save.playerData.Gold();
     save.playerData.AddGold(battle.stealGold);
+    const int64_t goldChange = int64_t{save.playerData.Gold()} - goldBefore;
     for (const int itemId : battle.gotItems) save.itemDataList.AddItemCount(itemId, 1);
 
     charaFace->SetImage(charaData->GetCharacterMaster()->spriteName);
     charaName->SetText(charaData->GetCharacterMaster()->GetName());
     exp->SetText(std::to_string(getExp));
-    gold->SetText(std::to_string(battle.stealGold));
+    gold->SetText(std::to_string(goldChange));
     tips->SetText(battle.tips > 0 ? TextMaster::GetText(battle.tips) : "");
     DispTroop();
     DispRank();
