@@ -100,6 +100,10 @@ TEST_F(Widgets, ATextFieldTakesComposedTextUpToItsLengthAndKeepsTheBackKey) {
 TEST_F(Widgets, LinesBreakAsTheirLanguageDoes) {
     EXPECT_EQ(LineStarts("alpha bravo charlie\ndelta", 75), "acd");
     EXPECT_EQ(LineStarts("あいうえちょっと、コーヒー", 13 * 5), "あちコ");
+    // A last line of one character and a stop takes a character from the line above; a Latin word does not.
+    EXPECT_EQ(LineStarts("あいうえおかきくけこさ。", 13 * 5), "あかこ");
+    EXPECT_EQ(LineStarts("あいうえお\nかきくけこさ。", 13 * 5), "あかこ");
+    EXPECT_EQ(LineStarts("あいうえおかきくけこAB", 13 * 5), "あかA");
 }
 
 TEST_F(Widgets, ALabelReadsMarkupShrinksAndReportsWhatItCannotShow) {

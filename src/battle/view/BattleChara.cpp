@@ -35,6 +35,7 @@ void BattleChara::CreateStock(int player, int slot) {
     place.figure = BattleFigure::Create(*BattleRoot::Data().playerParam[player].hand[slot], place.stand);
     place.figure->node()->scale = Vec2(0);
     ValueTween::ScaleTo(place.figure->node(), Vec2(1), {.time = dealSeconds, .ease = Ease::OutBack});
+    ShowPlate(player);
 }
 
 void BattleChara::CreateFieldFigure(Cell cell) {
@@ -48,12 +49,20 @@ void BattleChara::CreateFieldFigure(Cell cell) {
 BattleFigure* BattleChara::PutFigure(int player, int slot, Cell cell) {
     if (fieldChara[cell]) Destroy(fieldChara[cell]->node());
     BattleFigure* figure = fieldChara[cell] = std::exchange(hands[player][slot].figure, nullptr);
+    ShowPlate(player);
     Rehang(*figure, FigureLayer());
     figure->StopMoving();
     figure->SetOnBoard(true);
     figure->SetParam(*BattleRoot::Data().panel.putFigure[cell]);
     BattleRoot::Stand(figure->node(), cell);
     return figure;
+}
+
+void BattleChara::ShowPlate(int player) {
+    if (!plates[player]) return;
+    const bool held =
+        std::ranges::any_of(hands[player], [](const Slot& place) { return bool(place.figure); });
+    plates[player]->SetActive(held);
 }
 
 void BattleChara::TurnOver(Cell cell) {
@@ -131,6 +140,8 @@ void BattleChara::ResetAnim() {
 }
 
 void BattleChara::Bind(Binder& binder) {
+    binder.Bind(plates[Side::Player], "handPlate");
+    binder.Bind(plates[Side::Enemy], "enemyHandPlate");
     for (int player = 0; player < Side::Count; ++player) {
         for (int slot = 0; slot < GamePlayerParam::StockCharacter; ++slot) {
             Slot& place = hands[player][slot];

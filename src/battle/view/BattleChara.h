@@ -57,7 +57,11 @@ private:
         Handle<BattleFigure> figure;
     };
 
+    /// Hides a hand's backing once the hand is empty, so that no blank box is left on the screen.
+    void ShowPlate(int player);
+
     std::array<std::array<Slot, GamePlayerParam::StockCharacter>, Side::Count> hands;
+    std::array<Handle<Node>, Side::Count> plates;
     PerCell<Handle<BattleFigure>> fieldChara;
     HandSlot pressed{};
     int64_t pressedFrame = -1;

@@ -63,10 +63,45 @@ size_t NextLineLength(std::span<const Glyph> glyphs, float room) {
     return glyphs.size();
 }
 
+/// The length of the paragraph that begins the glyphs, with its newline.
+size_t ParagraphLength(std::span<const Glyph> glyphs) {
+    const auto end = std::ranges::find(glyphs, U'\n', [](const Glyph& glyph) { return glyph.symbol.code; });
+    return static_cast<size_t>(end - glyphs.begin()) + (end == glyphs.end() ? 0 : 1);
+}
+
+/// Whether the glyphs are a paragraph's last line of one or two Chinese or Japanese characters, which reads
+/// as a stray; Latin words are left as they fall.
+bool IsStray(std::span<const Glyph> tail) {
+    constexpr char32_t firstIdeographic = 0x2E80;
+    size_t shown = 0;
+    for (const Glyph& glyph : tail) {
+        if (glyph.symbol.icon) return false;
+        if (glyph.symbol.code <= U' ') continue;
+        if (shown == 0 && glyph.symbol.code < firstIdeographic) return false;
+        ++shown;
+    }
+    return shown > 0 && shown <= 2;
+}
+
+/// Like NextLineLength, but ends the line a character early where that saves a stray last line.
+size_t NextLineLengthWithoutStray(std::span<const Glyph> glyphs, float room) {
+    const size_t length = NextLineLength(glyphs, room);
+    if (length == 0 || length >= glyphs.size() || glyphs[length - 1].symbol.code == U'\n') return length;
+    const std::span<const Glyph> rest = glyphs.subspan(length);
+    const size_t tail = ParagraphLength(rest);
+    if (NextLineLength(rest, room) < tail || !IsStray(rest.first(tail))) return length;
+    for (size_t shorter = length - 1; shorter > length / 2; --shorter) {
+        if (!glyphs[shorter - 1].mayEndLine) continue;
+        const std::span<const Glyph> moved = glyphs.subspan(shorter);
+        return NextLineLength(moved, room) >= ParagraphLength(moved) ? shorter : length;
+    }
+    return length;
+}
+
 std::vector<Line> BreakLines(std::span<Glyph> glyphs, float room) {
     std::vector<Line> lines;
     while (!glyphs.empty()) {
-        Line& line = lines.emplace_back(glyphs.first(NextLineLength(glyphs, room)), 0.0f);
+        Line& line = lines.emplace_back(glyphs.first(NextLineLengthWithoutStray(glyphs, room)), 0.0f);
         float pen = 0;
         for (const Glyph& glyph : line.glyphs) {
             pen += glyph.advance;
