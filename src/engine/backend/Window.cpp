@@ -191,10 +191,14 @@ void Window::FollowTextFocus() {
 
 void Window::Present() {
     Canvas::DrawScene(next);
-    if (shown == next) return;
+    int width = 0, height = 0;
+    SDL_GetRendererOutputSize(device, &width, &height);
+    if (shown && LooksAlike(next, *shown, static_cast<float>(Letterbox(width, height).h) / screenSize.y))
+        return;
     Draw(next);
     SDL_RenderPresent(device);
-    shown = next;
+    if (!shown) shown.emplace();
+    std::swap(*shown, next);
 }
 
 Affine Window::WorldToWindow() const {

@@ -99,7 +99,13 @@ std::string EncodePng(Image& image) {
     return bytes;
 }
 
-/// The numbers of a sprite's line in the index: frame and ink in units with y up, pixels, and slice.
+/// A drawing with no see-through pixel hides whatever lies under it.
+bool IsOpaque(const Image& image) {
+    return std::ranges::all_of(image.pixels, [](const auto& pixel) { return pixel[3] == 255; });
+}
+
+/// The numbers of a sprite's line in the index: frame and ink in units with y up, pixels, slice, and 1 for an
+/// opaque sprite.
 std::string Describe(const Piece& piece) {
     const Drawing& drawing = *piece.drawing;
     const Vec2 unitsPerPixel = drawing.viewBox.Size() / Vec2(drawing.image.width, drawing.image.height);
@@ -109,10 +115,10 @@ std::string Describe(const Piece& piece) {
     const auto inUnits = [&](Point pixel) { return drawing.viewBox.min + Vec2(pixel) * unitsPerPixel; };
     const Point end = piece.place + piece.max - piece.min;
     const Vec4& slice = drawing.slice;
-    return fmt::format("{}\t{}\t{}\t{}\t{}\t{}\t{}\t{}\t{}\t{}",
+    return fmt::format("{}\t{}\t{}\t{}\t{}\t{}\t{}\t{}\t{}\t{}\t{}",
                        upright(drawing.viewBox.min, drawing.viewBox.max),
                        upright(inUnits(piece.min), inUnits(piece.max)), piece.place.x, piece.place.y, end.x,
-                       end.y, slice[0], slice[1], slice[2], slice[3]);
+                       end.y, slice[0], slice[1], slice[2], slice[3], IsOpaque(drawing.image) ? 1 : 0);
 }
 
 }  // namespace
