@@ -4,6 +4,7 @@
 
 #include <SDL_image.h>
 
+#include "engine/backend/ImageFile.h"
 #include "engine/base/Log.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/Resources.h"
@@ -17,17 +18,8 @@ constexpr int framesToKeepUnused = 90;
 
 Image LoadImage(const std::string& resource) {
     const std::optional<std::filesystem::path> file = Resources::Find(resource);
-    SDL_Surface* surface = file ? IMG_Load(file->c_str()) : nullptr;
-    if (!surface) {
-        Log::Error("Not found picture {}", resource);
-        return {};
-    }
-    Image image(surface->w, surface->h);
-    SDL_ConvertPixels(image.width, image.height, surface->format->format, surface->pixels, surface->pitch,
-                      SDL_PIXELFORMAT_RGBA32, image.pixels.data(), image.width * 4);
-    SDL_FreeSurface(surface);
-    SDL_PremultiplyAlpha(image.width, image.height, SDL_PIXELFORMAT_ARGB8888, image.pixels.data(),
-                         image.width * 4, SDL_PIXELFORMAT_ARGB8888, image.pixels.data(), image.width * 4);
+    Image image = file ? ReadImageFile(*file) : Image();
+    if (image.pixels.empty()) Log::Error("Not found picture {}", resource);
     return image;
 }
 
@@ -37,6 +29,18 @@ void Upload(SDL_Texture* texture, SDL_Point corner, const Image& image) {
 }
 
 }  // namespace
+
+Image ReadImageFile(const std::filesystem::path& file) {
+    SDL_Surface* surface = IMG_Load(file.c_str());
+    if (!surface) return {};
+    Image image(surface->w, surface->h);
+    SDL_ConvertPixels(image.width, image.height, surface->format->format, surface->pixels, surface->pitch,
+                      SDL_PIXELFORMAT_RGBA32, image.pixels.data(), image.width * 4);
+    SDL_FreeSurface(surface);
+    SDL_PremultiplyAlpha(image.width, image.height, SDL_PIXELFORMAT_ARGB8888, image.pixels.data(),
+                         image.width * 4, SDL_PIXELFORMAT_ARGB8888, image.pixels.data(), image.width * 4);
+    return image;
+}
 
 TextureCache::Region TextureCache::FindSheet(const std::string& resource, int level) {
     Sheet& sheet = sheets[resource];
