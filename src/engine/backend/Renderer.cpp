@@ -32,6 +32,13 @@ int Renderer::Draw(const DrawList& list, const SDL_Rect& viewport) {
     SDL_RenderSetViewport(renderer, nullptr);
     SDL_SetRenderDrawColor(renderer, barColor.r, barColor.g, barColor.b, barColor.a);
     SDL_RenderClear(renderer);
+    // A picture darkened to black needs none of its sheets, which a scene's first frame would otherwise wait
+    // for without showing them.
+    if (tint.r == 0 && tint.g == 0 && tint.b == 0) {
+        SDL_SetRenderDrawColor(renderer, 0, 0, 0, 0xff);
+        SDL_RenderFillRect(renderer, &viewport);
+        return drawCalls = 1;
+    }
     if (const float block = list.effects.pixelize * pixelsPerUnit / blockPixelsPerUnit;
         list.effects.pixelize > 1 && block > 1) {
         DrawPixelated(list, viewport, block);
