@@ -123,6 +123,10 @@ int Window::Draw(const DrawList& list) {
     SDL_GetRendererOutputSize(device, &width, &height);
     const int drawCalls = renderer->Draw(list, Letterbox(width, height));
     SDL_RenderFlush(device);
+    // With nothing shown, the graphics driver would put off the work, and hold on to memory, without end.
+    using Flush = void (*)();
+    static const auto flush = reinterpret_cast<Flush>(SDL_GL_GetProcAddress("glFlush"));
+    if (flush) flush();
     return drawCalls;
 }
 
