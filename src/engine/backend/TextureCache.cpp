@@ -13,7 +13,7 @@ namespace Ombrisel2 {
 namespace {
 
 constexpr int pageSize = 2048;
-constexpr int firstPageHeight = 512;
+constexpr int firstPageHeight = 1024;
 constexpr int largestSharedArea = 640'000;
 constexpr int framesToKeepUnused = 90;
 
