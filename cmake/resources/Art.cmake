@@ -5,7 +5,7 @@ list(REMOVE_ITEM sheets palette.svg)
 set(sprite_lists)
 foreach(sheet ${sheets})
     cmake_path(REMOVE_EXTENSION sheet OUTPUT_VARIABLE name)
-    set(outputs ${RESOURCES}/Atlases/${name}.png ${PACKED}/art/${name}.sprites)
+    set(outputs ${RESOURCES}/Atlases/${name}.qoi ${PACKED}/art/${name}.sprites)
     pack_step(TOOL art OUTPUT ${outputs} DEPENDS ${art}/${sheet} ${art}/palette.svg
         ARGS sheet assets/art/${sheet} assets/art/palette.svg Atlases/${name} ${outputs})
     list(APPEND sprite_lists ${PACKED}/art/${name}.sprites)

@@ -21,7 +21,7 @@ const Command commands[] = {
     {"music", "TUNE OUTPUT", 2, PackMusic},
     {"check-loops", "TABLE TRACKS STAMP", 3, CheckLoops},
     {"sound", "SOURCE OUTPUT", 2, PackSound},
-    {"sheet", "SHEET.svg PALETTE.svg RESOURCE ATLAS.png LIST", 5, PackSheet},
+    {"sheet", "SHEET.svg PALETTE.svg RESOURCE ATLAS.qoi LIST", 5, PackSheet},
     {"index", "INDEX LIST...", 1, PackIndex},
 };
 

@@ -28,4 +28,9 @@ Json ContactSheets(Pilot& pilot, const std::filesystem::path& folder, const std:
 /// Times the fullest battle and the largest board, and gives the figures of each and the worse of both.
 Json Bench(Pilot& pilot);
 
+/// Visits a board and a battle of each of the nine themes, drawing as a window does, `rounds` times over, and
+/// gives the peak resident memory, the memory after each battle, and the most that one battle after the first
+/// round added to it.
+Json VisitThemes(Pilot& pilot, int rounds);
+
 }  // namespace Ombrisel2

@@ -82,6 +82,12 @@ static int Run(int argc, char** argv) {
     app.add_subcommand("bench", "Time the fullest battle and the largest board")->callback([&] {
         mode = Bench;
     });
+    int rounds = 2;
+    CLI::App* themes =
+        app.add_subcommand("themes", "Measure memory across a board and a battle of every theme")
+            ->callback([&] { mode = [&](Pilot& pilot) { return VisitThemes(pilot, rounds); }; });
+    themes->add_option("--rounds", rounds, "How many times to visit them all (default 2)")
+        ->check(CLI::PositiveNumber);
     CLI11_PARSE(app, argc, argv);
 
     if (!Desktop::HasResources()) {

@@ -12,6 +12,11 @@ namespace {
 
 /// Short enough for a fade to be smooth.
 constexpr std::chrono::milliseconds feedInterval(20);
+/// Far more than ever sound at once. OpenAL prepares every voice that it may mix when the device opens, and
+/// its usual 256 would take 8 MiB.
+constexpr ALCint mostVoices = 48;
+constexpr ALCint voiceLimits[] = {
+    ALC_MONO_SOURCES, mostVoices / 2, ALC_STEREO_SOURCES, mostVoices / 2, ALC_MAX_AUXILIARY_SENDS, 0, 0};
 
 /// Owns a device, which may be null, and makes a context on it current.
 class Context {
@@ -75,7 +80,7 @@ std::unique_ptr<Voice> OpenAlDevice::Play(const Playback& playback) {
 
 void OpenAlDevice::Run(const std::stop_token& stop) {
     SilenceAlsa();
-    const Context context(alcOpenDevice(nullptr), nullptr);
+    const Context context(alcOpenDevice(nullptr), voiceLimits);
     OpenAlMixer mixer;
     while (!stop.stop_requested()) {
         Orders fresh = AwaitOrders(stop, mixer.IsIdle());

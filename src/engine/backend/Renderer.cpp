@@ -30,6 +30,13 @@ int Renderer::Draw(const DrawList& list, const SDL_Rect& viewport) {
     tint = list.effects.tint;
 
     SDL_RenderSetViewport(renderer, nullptr);
+    // A picture darkened to black needs none of its sheets, which a scene's first frame would otherwise wait
+    // for without showing them. It is cleared whole, bars and all, since a clear needs no shader compiled.
+    if (tint.r == 0 && tint.g == 0 && tint.b == 0) {
+        SDL_SetRenderDrawColor(renderer, 0, 0, 0, 0xff);
+        SDL_RenderClear(renderer);
+        return drawCalls;
+    }
     SDL_SetRenderDrawColor(renderer, barColor.r, barColor.g, barColor.b, barColor.a);
     SDL_RenderClear(renderer);
     if (const float block = list.effects.pixelize * pixelsPerUnit / blockPixelsPerUnit;

@@ -4,6 +4,7 @@
 
 #include <SDL_image.h>
 
+#include "engine/backend/ImageFile.h"
 #include "engine/base/Log.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/Resources.h"
@@ -12,22 +13,14 @@ namespace Ombrisel2 {
 namespace {
 
 constexpr int pageSize = 2048;
+constexpr int firstPageHeight = 1024;
 constexpr int largestSharedArea = 640'000;
 constexpr int framesToKeepUnused = 90;
 
 Image LoadImage(const std::string& resource) {
     const std::optional<std::filesystem::path> file = Resources::Find(resource);
-    SDL_Surface* surface = file ? IMG_Load(file->c_str()) : nullptr;
-    if (!surface) {
-        Log::Error("Not found picture {}", resource);
-        return {};
-    }
-    Image image(surface->w, surface->h);
-    SDL_ConvertPixels(image.width, image.height, surface->format->format, surface->pixels, surface->pitch,
-                      SDL_PIXELFORMAT_RGBA32, image.pixels.data(), image.width * 4);
-    SDL_FreeSurface(surface);
-    SDL_PremultiplyAlpha(image.width, image.height, SDL_PIXELFORMAT_ARGB8888, image.pixels.data(),
-                         image.width * 4, SDL_PIXELFORMAT_ARGB8888, image.pixels.data(), image.width * 4);
+    Image image = file ? ReadImageFile(*file) : Image();
+    if (image.pixels.empty()) Log::Error("Not found picture {}", resource);
     return image;
 }
 
@@ -37,6 +30,18 @@ void Upload(SDL_Texture* texture, SDL_Point corner, const Image& image) {
 }
 
 }  // namespace
+
+Image ReadImageFile(const std::filesystem::path& file) {
+    SDL_Surface* surface = IMG_Load(file.c_str());
+    if (!surface) return {};
+    Image image(surface->w, surface->h);
+    SDL_ConvertPixels(image.width, image.height, surface->format->format, surface->pixels, surface->pitch,
+                      SDL_PIXELFORMAT_RGBA32, image.pixels.data(), image.width * 4);
+    SDL_FreeSurface(surface);
+    SDL_PremultiplyAlpha(image.width, image.height, SDL_PIXELFORMAT_ARGB8888, image.pixels.data(),
+                         image.width * 4, SDL_PIXELFORMAT_ARGB8888, image.pixels.data(), image.width * 4);
+    return image;
+}
 
 TextureCache::Region TextureCache::FindSheet(const std::string& resource, int level) {
     Sheet& sheet = sheets[resource];
@@ -79,6 +84,7 @@ const TextureCache::Glyph& TextureCache::FindGlyph(const GlyphShape& shape) {
 
 void TextureCache::BeginFrame() {
     ++frame;
+    outgrown.clear();
     // If one frame alone has overrun the budget, that is what the picture needs.
     if (frame == clearedFrame + 1) pageBudget = std::max(pageBudget, pages.size());
     if (pages.size() > pageBudget) {
@@ -95,13 +101,61 @@ void TextureCache::BeginFrame() {
 TextureCache::Region TextureCache::AddToPage(const Image& image) {
     if (image.width > pageSize || image.height > pageSize) return {};
     for (size_t i = 0;; ++i) {
-        if (i == pages.size()) pages.push_back({MakeTexture(pageSize, pageSize)});
-        if (const std::optional<SDL_Point> corner = pages[i].Allocate(image.width, image.height)) {
-            Upload(pages[i].texture.get(), *corner, image);
-            const Vec2 texel(1.0f / pageSize);
-            return {pages[i].texture.get(), Vec2(corner->x, corner->y) * texel, texel};
+        if (i == pages.size()) {
+            pages.push_back(
+                {MakeTexture(pageSize, firstPageHeight, SDL_TEXTUREACCESS_TARGET), firstPageHeight});
+        }
+        Page& page = pages[i];
+        std::optional<SDL_Point> corner = page.Allocate(image.width, image.height);
+        while (!corner && page.height < pageSize && Grow(page))
+            corner = page.Allocate(image.width, image.height);
+        if (corner) {
+            Upload(page.texture.get(), *corner, image);
+            const Vec2 texel = 1.0f / Vec2(pageSize, page.height);
+            return {page.texture.get(), Vec2(corner->x, corner->y) * texel, texel};
         }
     }
+}
+
+bool TextureCache::Grow(Page& page) {
+    const int height = page.height * 2;
+    Texture grown = MakeTexture(pageSize, height, SDL_TEXTUREACCESS_TARGET);
+    if (!grown) return false;
+    // The copy is drawn, since a texture cannot be read back; the drawing in progress then goes on.
+    SDL_Texture* const target = SDL_GetRenderTarget(renderer);
+    SDL_Rect viewport;
+    SDL_RenderGetViewport(renderer, &viewport);
+    SDL_BlendMode blend{};
+    SDL_ScaleMode scale{};
+    SDL_GetTextureBlendMode(page.texture.get(), &blend);
+    SDL_GetTextureScaleMode(page.texture.get(), &scale);
+    SDL_SetRenderTarget(renderer, grown.get());
+    SDL_SetTextureBlendMode(page.texture.get(), SDL_BLENDMODE_NONE);
+    SDL_SetTextureScaleMode(page.texture.get(), SDL_ScaleModeNearest);
+    const SDL_Rect area{0, 0, pageSize, page.height};
+    SDL_RenderCopy(renderer, page.texture.get(), &area, &area);
+    // A batch of this frame may still draw from the old page, as it was.
+    SDL_SetTextureBlendMode(page.texture.get(), blend);
+    SDL_SetTextureScaleMode(page.texture.get(), scale);
+    SDL_SetRenderTarget(renderer, target);
+    SDL_RenderSetViewport(renderer, &viewport);
+
+    const float shrink = static_cast<float>(page.height) / static_cast<float>(height);
+    const auto move = [&](Region& region) {
+        if (region.texture != page.texture.get()) return;
+        region.texture = grown.get();
+        region.origin.y *= shrink;
+        region.texel.y *= shrink;
+    };
+    for (auto& [name, sheet] : sheets) {
+        for (std::optional<Region>& level : sheet.levels) {
+            if (level) move(*level);
+        }
+    }
+    for (auto& [shape, glyph] : glyphs) move(glyph.region);
+    outgrown.push_back(std::exchange(page.texture, std::move(grown)));
+    page.height = height;
+    return true;
 }
 
 std::optional<SDL_Point> TextureCache::Page::Allocate(int width, int height) {
@@ -111,14 +165,13 @@ std::optional<SDL_Point> TextureCache::Page::Allocate(int width, int height) {
             return SDL_Point{std::exchange(shelf.used, shelf.used + width), shelf.top};
     }
     const int top = shelves.empty() ? 0 : shelves.back().top + shelves.back().height;
-    if (top + height > pageSize) return std::nullopt;
+    if (top + height > this->height) return std::nullopt;
     shelves.push_back({top, std::min((height + 7) / 8 * 8, pageSize - top), width});
     return SDL_Point{0, top};
 }
 
-Texture TextureCache::MakeTexture(int width, int height) const {
-    Texture texture(
-        SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, width, height));
+Texture TextureCache::MakeTexture(int width, int height, SDL_TextureAccess access) const {
+    Texture texture(SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, access, width, height));
     const SDL_BlendMode premultiplied = SDL_ComposeCustomBlendMode(
         SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD, SDL_BLENDFACTOR_ONE,
         SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);

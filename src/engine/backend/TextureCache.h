@@ -54,6 +54,8 @@ private:
     };
     struct Page {
         Texture texture;
+        /// It starts low and grows as it fills, so that a screen with few pictures takes little memory.
+        int height = 0;
         std::vector<Shelf> shelves;
 
         std::optional<SDL_Point> Allocate(int width, int height);
@@ -67,10 +69,14 @@ private:
 
     void LoadSheet(Sheet& sheet, const std::string& resource, int level);
     Region AddToPage(const Image& image);
-    Texture MakeTexture(int width, int height) const;
+    /// Doubles the page's height, copying what it holds and moving the regions on it.
+    bool Grow(Page& page);
+    Texture MakeTexture(int width, int height, SDL_TextureAccess access = SDL_TEXTUREACCESS_STATIC) const;
 
     SDL_Renderer* renderer;
     std::vector<Page> pages;
+    /// Pages that have grown, which a batch of this frame may still draw from.
+    std::vector<Texture> outgrown;
     std::unordered_map<std::string, Sheet> sheets;
     std::map<std::tuple<char32_t, float, float, Face>, Glyph> glyphs;
     int frame = 0;

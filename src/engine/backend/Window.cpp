@@ -123,6 +123,10 @@ int Window::Draw(const DrawList& list) {
     SDL_GetRendererOutputSize(device, &width, &height);
     const int drawCalls = renderer->Draw(list, Letterbox(width, height));
     SDL_RenderFlush(device);
+    // With nothing shown, the graphics driver would put off the work, and hold on to memory, without end.
+    using Flush = void (*)();
+    static const auto flush = reinterpret_cast<Flush>(SDL_GL_GetProcAddress("glFlush"));
+    if (flush) flush();
     return drawCalls;
 }
 
@@ -191,10 +195,14 @@ void Window::FollowTextFocus() {
 
 void Window::Present() {
     Canvas::DrawScene(next);
-    if (shown == next) return;
+    int width = 0, height = 0;
+    SDL_GetRendererOutputSize(device, &width, &height);
+    if (shown && LooksAlike(next, *shown, static_cast<float>(Letterbox(width, height).h) / screenSize.y))
+        return;
     Draw(next);
     SDL_RenderPresent(device);
-    shown = next;
+    if (!shown) shown.emplace();
+    std::swap(*shown, next);
 }
 
 Affine Window::WorldToWindow() const {

@@ -18,6 +18,16 @@ Rect FlipY(const Rect& rect) {
     return {{rect.min.x, -rect.max.y}, {rect.max.x, -rect.min.y}};
 }
 
+/// Whether the quad alone paints every pixel of the screen, so that nothing drawn before it shows.
+bool HidesTheScreen(const Quad& quad) {
+    const Rect screen = Rect::Centered(screenSize);
+    const bool upright = quad.place.x.y == 0 && quad.place.y.x == 0;
+    const Rect covered = quad.place.Bounds({Vec2(0), Vec2(1)});
+    return quad.sprite && quad.sprite->opaque && !quad.additive && quad.color.a >= 1 && upright &&
+           covered.Contains(screen.min) && covered.Contains(screen.max) && quad.clip.Contains(screen.min) &&
+           quad.clip.Contains(screen.max);
+}
+
 }  // namespace
 
 void Canvas::DrawScene(DrawList& list) {
@@ -60,6 +70,8 @@ void Canvas::Add(Quad quad, const Rect& extent) {
     quad.color.a *= alpha;
     quad.clip = clip;
     if (quad.color.a < leastVisibleAlpha || quad.place.Bounds(extent).Intersect(clip).IsEmpty()) return;
+    // A screen that covers the whole picture hides what moves behind it, which then costs no redraw.
+    if (HidesTheScreen(quad)) list->quads.clear();
     list->quads.push_back(quad);
 }
 

@@ -51,4 +51,9 @@ struct DrawList {
     bool operator==(const DrawList&) const = default;
 };
 
+/// Whether `next` would look no different from `shown` at this many pixels to the unit: the same quads, none
+/// moved by more than a fraction of a pixel, and no colour changed by more than a step or two of its 256.
+/// Showing `next` at once then gains nothing, and slow motion is shown once it has moved far enough.
+bool LooksAlike(const DrawList& next, const DrawList& shown, float pixelsPerUnit);
+
 }  // namespace Ombrisel2

@@ -14,10 +14,11 @@ using Index = std::map<std::string, SpriteInfo, std::less<>>;
 
 RunStatic<std::optional<Index>> index;
 
-/// A line is the sprite's name, its sheet, and four numbers each for the frame, ink, pixels and slice.
+/// A line is the sprite's name, its sheet, four numbers each for the frame, ink, pixels and slice, and 1 when
+/// the sprite has no see-through pixel.
 void AddLine(Index& sprites, std::string_view line) {
     const std::vector<std::string_view> cells = Split(line, '\t');
-    std::array<float, 16> n{};
+    std::array<float, 17> n{};
     if (cells.size() != 2 + n.size()) return;
     for (size_t i = 0; i < n.size(); ++i) n[i] = ParseFloat(cells[2 + i]).value_or(0);
     const auto rect = [&](int i) { return Rect{{n[i], n[i + 1]}, {n[i + 2], n[i + 3]}}; };
@@ -26,7 +27,8 @@ void AddLine(Index& sprites, std::string_view line) {
                                          rect(0),
                                          rect(4),
                                          rect(8),
-                                         {n[12], n[13], n[14], n[15]}});
+                                         {n[12], n[13], n[14], n[15]},
+                                         n[16] == 1});
 }
 
 }  // namespace

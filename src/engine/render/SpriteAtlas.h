@@ -19,6 +19,8 @@ struct SpriteInfo {
     Rect pixels;
     /// The left, top, right and bottom borders of a nine-slice sprite; otherwise 0.
     Vec4 slice{0};
+    /// It has no see-through pixel, so that it hides what it covers.
+    bool opaque = false;
 
     bool IsSliced() const { return slice != Vec4(0); }
 };

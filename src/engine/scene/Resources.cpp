@@ -10,7 +10,7 @@ namespace Ombrisel2::Resources {
 std::optional<std::filesystem::path> Find(std::string_view path) {
     if (path.starts_with('/') || path.find("..") != path.npos) return std::nullopt;
     for (const std::filesystem::path& folder : Engine::Get().platform.resourceFolders) {
-        for (const char* extension : {"", ".xml", ".csv", ".png", ".ogg"}) {
+        for (const char* extension : {"", ".xml", ".csv", ".qoi", ".png", ".ogg"}) {
             std::filesystem::path file = folder / fmt::format("{}{}", path, extension);
             if (std::error_code error; std::filesystem::is_regular_file(file, error)) return file;
         }

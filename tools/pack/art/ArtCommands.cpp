@@ -4,7 +4,6 @@
 #include <cmath>
 #include <map>
 
-#include <cairo.h>
 #include <fmt/format.h>
 
 #include "engine/base/Strings.h"
@@ -86,20 +85,68 @@ void Paste(const Piece& piece, Image& atlas) {
     }
 }
 
-std::string EncodePng(Image& image) {
-    std::string bytes;
-    cairo_surface_t* surface = cairo_image_surface_create_for_data(
-        image.pixels.front().data(), CAIRO_FORMAT_ARGB32, image.width, image.height, image.width * 4);
-    const auto append = [](void* target, const unsigned char* data, unsigned length) {
-        static_cast<std::string*>(target)->append(reinterpret_cast<const char*>(data), length);
-        return CAIRO_STATUS_SUCCESS;
+/// The sheet in the "quite OK" image format, which the game decodes several times faster than a PNG. Its
+/// colours are stored unmultiplied, as in a PNG, so that loading is the same for both.
+std::string EncodeQoi(const Image& image) {
+    std::string bytes = "qoif";
+    for (const uint32_t side : {static_cast<uint32_t>(image.width), static_cast<uint32_t>(image.height)}) {
+        for (int shift = 24; shift >= 0; shift -= 8) bytes += static_cast<char>(side >> shift & 0xff);
+    }
+    bytes += {4, 0};
+    const auto put = [&](std::initializer_list<int> values) {
+        for (const int value : values) bytes += static_cast<char>(value);
     };
-    cairo_surface_write_to_png_stream(surface, append, &bytes);
-    cairo_surface_destroy(surface);
+    using Rgba = std::array<uint8_t, 4>;
+    std::array<Rgba, 64> seen{};
+    Rgba previous{0, 0, 0, 255};
+    int run = 0;
+    for (size_t i = 0; i < image.pixels.size(); ++i) {
+        // The drawing library's order is blue, green, red and alpha, with the colours multiplied by alpha.
+        const Image::Pixel& from = image.pixels[i];
+        const int alpha = from[3];
+        const auto unmultiply = [&](int value) {
+            return alpha ? std::min(255, (value * 255 + alpha / 2) / alpha) : 0;
+        };
+        const Rgba pixel{static_cast<uint8_t>(unmultiply(from[2])), static_cast<uint8_t>(unmultiply(from[1])),
+                         static_cast<uint8_t>(unmultiply(from[0])), static_cast<uint8_t>(alpha)};
+        if (pixel == previous) {
+            if (++run == 62 || i + 1 == image.pixels.size()) put({0xc0 | (run - 1)}), run = 0;
+            continue;
+        }
+        if (run > 0) put({0xc0 | (run - 1)}), run = 0;
+        const int slot = (pixel[0] * 3 + pixel[1] * 5 + pixel[2] * 7 + pixel[3] * 11) % 64;
+        if (seen[slot] == pixel) {
+            put({slot});
+        } else if (seen[slot] = pixel; pixel[3] != previous[3]) {
+            put({0xff, pixel[0], pixel[1], pixel[2], pixel[3]});
+        } else {
+            const auto change = [&](int channel) {
+                return static_cast<int>(
+                    static_cast<int8_t>(static_cast<uint8_t>(pixel[channel] - previous[channel])));
+            };
+            const int red = change(0), green = change(1), blue = change(2);
+            const auto within = [](int value, int low, int high) { return value >= low && value <= high; };
+            if (within(red, -2, 1) && within(green, -2, 1) && within(blue, -2, 1)) {
+                put({0x40 | (red + 2) << 4 | (green + 2) << 2 | (blue + 2)});
+            } else if (within(green, -32, 31) && within(red - green, -8, 7) && within(blue - green, -8, 7)) {
+                put({0x80 | (green + 32), (red - green + 8) << 4 | (blue - green + 8)});
+            } else {
+                put({0xfe, pixel[0], pixel[1], pixel[2]});
+            }
+        }
+        previous = pixel;
+    }
+    put({0, 0, 0, 0, 0, 0, 0, 1});
     return bytes;
 }
 
-/// The numbers of a sprite's line in the index: frame and ink in units with y up, pixels, and slice.
+/// A drawing with no see-through pixel hides whatever lies under it.
+bool IsOpaque(const Image& image) {
+    return std::ranges::all_of(image.pixels, [](const auto& pixel) { return pixel[3] == 255; });
+}
+
+/// The numbers of a sprite's line in the index: frame and ink in units with y up, pixels, slice, and 1 for an
+/// opaque sprite.
 std::string Describe(const Piece& piece) {
     const Drawing& drawing = *piece.drawing;
     const Vec2 unitsPerPixel = drawing.viewBox.Size() / Vec2(drawing.image.width, drawing.image.height);
@@ -109,10 +156,10 @@ std::string Describe(const Piece& piece) {
     const auto inUnits = [&](Point pixel) { return drawing.viewBox.min + Vec2(pixel) * unitsPerPixel; };
     const Point end = piece.place + piece.max - piece.min;
     const Vec4& slice = drawing.slice;
-    return fmt::format("{}\t{}\t{}\t{}\t{}\t{}\t{}\t{}\t{}\t{}",
+    return fmt::format("{}\t{}\t{}\t{}\t{}\t{}\t{}\t{}\t{}\t{}\t{}",
                        upright(drawing.viewBox.min, drawing.viewBox.max),
                        upright(inUnits(piece.min), inUnits(piece.max)), piece.place.x, piece.place.y, end.x,
-                       end.y, slice[0], slice[1], slice[2], slice[3]);
+                       end.y, slice[0], slice[1], slice[2], slice[3], IsOpaque(drawing.image) ? 1 : 0);
 }
 
 }  // namespace
@@ -135,7 +182,7 @@ void PackSheet(const Arguments& arguments) {
                                 Describe(piece));
         }
     }
-    WriteOutput(arguments[3], EncodePng(atlas));
+    WriteOutput(arguments[3], EncodeQoi(atlas));
     WriteOutput(arguments[4], list);
 }
 

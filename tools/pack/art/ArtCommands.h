@@ -4,7 +4,7 @@
 
 namespace Ombrisel2::Pack {
 
-/// SHEET.svg PALETTE.svg RESOURCE ATLAS.png LIST: draws a sheet's symbols into one picture, and lists
+/// SHEET.svg PALETTE.svg RESOURCE ATLAS.qoi LIST: draws a sheet's symbols into one picture, and lists
 /// where each lies in it.
 void PackSheet(const Arguments& arguments);
 
