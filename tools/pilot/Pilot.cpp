@@ -11,7 +11,6 @@
 namespace Ombrisel2 {
 namespace {
 
-constexpr float shotPixelsPerUnit = 2;
 /// Labels find out that they overflow when they are drawn, so the scene is traced this often.
 constexpr int framesBetweenTraces = 20;
 
@@ -131,7 +130,7 @@ void Pilot::Quit() {
 
 int Pilot::Draw() {
     std::string reason;
-    if (!window) window = Window::OpenOffscreen(shotPixelsPerUnit, reason);
+    if (!window) window = Window::OpenOffscreen(options.pixelsPerUnit, reason);
     if (!window) {
         Log::Error("Cannot draw: {}", reason);
         return 0;

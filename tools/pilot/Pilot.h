@@ -23,6 +23,8 @@ struct PilotOptions {
     std::filesystem::path home;
     int64_t seed = 1;
     SystemLanguage language = SystemLanguage::Other;
+    /// The density of the pictures that it draws, in pixels a unit.
+    float pixelsPerUnit = 2;
     /// Plain CSV files that replace the built tables of the same names.
     std::filesystem::path tables;
     /// Resources that are looked for before the built ones.

@@ -5,6 +5,7 @@
 #include <CLI/CLI.hpp>
 
 #include "engine/backend/Desktop.h"
+#include "engine/backend/Window.h"
 #include "engine/base/Program.h"
 #include "pilot/Modes.h"
 #include "pilot/campaign/Campaign.h"
@@ -85,9 +86,14 @@ static int Run(int argc, char** argv) {
     int rounds = 2;
     CLI::App* themes =
         app.add_subcommand("themes", "Measure memory across a board and a battle of every theme")
-            ->callback([&] { mode = [&](Pilot& pilot) { return VisitThemes(pilot, rounds); }; });
+            ->callback([&] {
+                // As dense as the game's first window, so that its pictures take what a player's would.
+                options.pixelsPerUnit = Window::preferredPixelsPerUnit;
+                mode = [&](Pilot& pilot) { return VisitThemes(pilot, rounds); };
+            });
     themes->add_option("--rounds", rounds, "How many times to visit them all (default 2)")
         ->check(CLI::PositiveNumber);
+
     CLI11_PARSE(app, argc, argv);
 
     if (!Desktop::HasResources()) {

@@ -15,7 +15,6 @@
 namespace Ombrisel2 {
 namespace {
 
-constexpr float preferredPixelsPerUnit = 1.5f;
 /// The most of the display's height that a new window takes.
 constexpr float displayShare = 0.94f;
 constexpr int minimizedPollMilliseconds = 250;

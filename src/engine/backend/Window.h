@@ -21,6 +21,9 @@ class Renderer;
 class Window {
 public:
     /// Each gives null, and the reason in `error`, when it cannot be opened.
+    /// The density of a new window where the display has room for it.
+    static constexpr float preferredPixelsPerUnit = 1.5f;
+
     static std::unique_ptr<Window> Open(const std::string& title, std::string& error);
     static std::unique_ptr<Window> OpenOffscreen(float pixelsPerUnit, std::string& error);
     ~Window();
