@@ -1,7 +1,6 @@
 find_package(PkgConfig REQUIRED)
 find_package(CURL REQUIRED)
 find_package(GTest REQUIRED)
-find_package(OpenSSL REQUIRED)
 find_package(Threads REQUIRED)
 find_package(benchmark REQUIRED)
 find_package(fmt REQUIRED)
