@@ -17,6 +17,7 @@ int Fail(const std::string& reason) {
 }  // namespace
 
 int main() {
+    Desktop::KeepMemoryLean();
     if (!Desktop::HasResources()) {
         return Fail("the folder " + Desktop::ResourceFolder().string() + " is missing; ./run.sh builds it");
     }

@@ -95,6 +95,7 @@ static int Run(int argc, char** argv) {
         ->check(CLI::PositiveNumber);
 
     CLI11_PARSE(app, argc, argv);
+    Desktop::KeepMemoryLean();
 
     if (!Desktop::HasResources()) {
         std::cout << ToLine({{"errors", Json::array({"The resources folder is missing"})}}) << std::endl;

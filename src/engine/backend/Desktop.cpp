@@ -4,6 +4,7 @@
 #include <random>
 
 #include <SDL.h>
+#include <malloc.h>
 
 #include "engine/backend/CurlHttpClient.h"
 #include "engine/backend/OpenAlDevice.h"
@@ -41,6 +42,16 @@ Platform Common() {
 }
 
 }  // namespace
+
+void KeepMemoryLean() {
+#ifdef __GLIBC__
+    // Left to itself, the allocator raises this threshold to the largest block yet freed; then the graphics
+    // driver's textures and the decoded pictures come from the heap, which cannot shrink past the newest of
+    // them, and every battle leaves the game larger.
+    constexpr int ownMappingFrom = 256 * 1024;
+    mallopt(M_MMAP_THRESHOLD, ownMappingFrom);
+#endif
+}
 
 std::filesystem::path ResourceFolder() {
     std::error_code ignored;

@@ -9,6 +9,10 @@
 /// The platforms that the game runs on here.
 namespace Ombrisel2::Desktop {
 
+/// Has large blocks mapped apart from the heap, so that their memory goes back to the system when they are
+/// freed. Called first thing in a program.
+void KeepMemoryLean();
+
 /// The folder of packaged resources beside the running program.
 std::filesystem::path ResourceFolder();
 /// Whether a build has filled that folder.
