@@ -31,8 +31,12 @@ int Renderer::Draw(const DrawList& list, const SDL_Rect& viewport) {
 
     SDL_RenderSetViewport(renderer, nullptr);
     // A picture darkened to black needs none of its sheets, which a scene's first frame would otherwise wait
-    // for without showing them. It is cleared whole, bars and all, since a clear needs no shader compiled.
+    // for without showing them: they are decoded meanwhile, side by side, for the frames that fade it in. It
+    // is cleared whole, bars and all, since a clear needs no shader compiled.
     if (tint.r == 0 && tint.g == 0 && tint.b == 0) {
+        for (const Quad& quad : list.quads) {
+            if (quad.sprite) cache.DecodeAhead(quad.sprite->sheet);
+        }
         SDL_SetRenderDrawColor(renderer, 0, 0, 0, 0xff);
         SDL_RenderClear(renderer);
         return drawCalls;

@@ -12,17 +12,12 @@
 namespace Ombrisel2 {
 namespace {
 
-constexpr int pageSize = 2048;
-constexpr int firstPageHeight = 1024;
+// The software driver compiles its shaders again for a texture whose sides are powers of two, and the sheets
+// too large to share a page are not; the first picture waits for every shader that it needs.
+constexpr int pageSize = 2040;
+constexpr int firstPageHeight = pageSize / 2;
 constexpr int largestSharedArea = 640'000;
 constexpr int framesToKeepUnused = 90;
-
-Image LoadImage(const std::string& resource) {
-    const std::optional<std::filesystem::path> file = Resources::Find(resource);
-    Image image = file ? ReadImageFile(*file) : Image();
-    if (image.pixels.empty()) Log::Error("Not found picture {}", resource);
-    return image;
-}
 
 void Upload(SDL_Texture* texture, SDL_Point corner, const Image& image) {
     const SDL_Rect area{corner.x, corner.y, image.width, image.height};
@@ -50,8 +45,23 @@ TextureCache::Region TextureCache::FindSheet(const std::string& resource, int le
     return *sheet.levels[level];
 }
 
+void TextureCache::DecodeAhead(const std::string& resource) {
+    if (sheets.contains(resource) || decoding.contains(resource)) return;
+    const std::optional<std::filesystem::path> file = Resources::Find(resource);
+    if (!file) return;
+    decoding[resource] = {std::async(std::launch::async, [file = *file] { return ReadImageFile(file); }),
+                          frame};
+}
+
 void TextureCache::LoadSheet(Sheet& sheet, const std::string& resource, int level) {
-    Image image = LoadImage(resource);
+    Image image;
+    if (const auto ahead = decoding.find(resource); ahead != decoding.end()) {
+        image = ahead->second.image.get();
+        decoding.erase(ahead);
+    } else if (const std::optional<std::filesystem::path> file = Resources::Find(resource)) {
+        image = ReadImageFile(*file);
+    }
+    if (image.pixels.empty()) Log::Error("Not found picture {}", resource);
     // The coarser levels come along, since decoding is the dear part and a window that pops up needs them.
     for (int each = 0; each <= coarsestLevel; ++each) {
         if (each > 0) image = image.Halved();
@@ -96,6 +106,8 @@ void TextureCache::BeginFrame() {
     std::erase_if(sheets, [&](const auto& entry) {
         return !entry.second.textures.empty() && frame - entry.second.lastFrame > framesToKeepUnused;
     });
+    std::erase_if(decoding,
+                  [&](const auto& entry) { return frame - entry.second.sinceFrame > framesToKeepUnused; });
 }
 
 TextureCache::Region TextureCache::AddToPage(const Image& image) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <future>
 #include <map>
 #include <memory>
 #include <optional>
@@ -45,6 +46,8 @@ public:
     Region FindSheet(const std::string& resource, int level);
     /// For a shape whose measures are in pixels.
     const Glyph& FindGlyph(const GlyphShape& shape);
+    /// Starts decoding a sheet on another thread, for a frame soon to come, unless it is already at hand.
+    void DecodeAhead(const std::string& resource);
     /// Lets go of what has not been drawn for a while. Regions found earlier are void afterwards.
     void BeginFrame();
 
@@ -59,6 +62,10 @@ private:
         std::vector<Shelf> shelves;
 
         std::optional<SDL_Point> Allocate(int width, int height);
+    };
+    struct Decoding {
+        std::future<Image> image;
+        int sinceFrame = 0;
     };
     struct Sheet {
         std::array<std::optional<Region>, coarsestLevel + 1> levels;
@@ -78,6 +85,7 @@ private:
     /// Pages that have grown, which a batch of this frame may still draw from.
     std::vector<Texture> outgrown;
     std::unordered_map<std::string, Sheet> sheets;
+    std::unordered_map<std::string, Decoding> decoding;
     std::map<std::tuple<char32_t, float, float, Face>, Glyph> glyphs;
     int frame = 0;
     /// How many pages it may have before it starts afresh.
