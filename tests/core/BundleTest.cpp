@@ -1,3 +1,4 @@
+#include "core/bundle/AssetBundle.h"
 #include "core/bundle/AssetBundleManager.h"
 #include "core/bundle/BundleFormat.h"
 #include "core/sound/SEPlayer.h"
@@ -119,6 +120,64 @@ TEST_F(Bundles, AManifestCannotNameAFileOutsideTheCache) {
     const Pack::ArchiveEntry manifest{BundleFormat::manifestPath, "../savedata.dat\nmaster\n"};
     Pack::WriteArchive(bundles / "Android", {&manifest, 1});
     EXPECT_THAT(Load(false), ElementsAre("crc.dat", "Android", "master"));
+}
+
+/// Where a record of an archive first lies, by its signature.
+size_t Find(const std::string& bytes, std::string_view signature) {
+    const size_t at = bytes.find(signature);
+    EXPECT_NE(at, std::string::npos);
+    return at;
+}
+
+TEST(Archive, ADamagedArchiveIsRefusedWithoutReadingPastItsEnd) {
+    const TemporaryFolder folder;
+    const std::filesystem::path file = folder.path / "bundle";
+    const std::array<Pack::ArchiveEntry, 2> entries{
+        {{"a.txt", "alpha"}, {"sub/b.txt", std::string(3000, 'b')}}};
+    Pack::WriteArchive(file, entries);
+    const std::string good = *Files::Read(file);
+    const size_t directory = Find(good, "PK\1\2");
+    const size_t end = Find(good, "PK\5\6");
+
+    const auto b = AssetBundle::Open(file);
+    ASSERT_TRUE(b);
+    EXPECT_THAT(b->AssetPaths(), ElementsAre("a.txt", "sub/b.txt"));
+    EXPECT_THAT(b->ReadAsset("a.txt"), Optional(std::string("alpha")));
+    EXPECT_THAT(b->ReadAsset("sub/b.txt"), Optional(std::string(3000, 'b')));
+    EXPECT_EQ(b->ReadAsset("c.txt"), std::nullopt);
+
+    enum Outcome { NoArchive, NoAsset };
+    using Bytes = std::vector<uint8_t>;
+    const struct {
+        const char* what;
+        size_t at;
+        Bytes put;
+        Outcome outcome;
+    } cases[] = {
+        {"empty", 0, {}, NoArchive},
+        {"cut short", good.size() - 5, {}, NoArchive},
+        {"not an archive", 0, Bytes(good.size(), 'x'), NoArchive},
+        {"directory past its end", end + 16, {0xff, 0xff, 0, 0}, NoArchive},
+        {"more entries than it holds", end + 8, {9, 0, 9, 0}, NoArchive},
+        {"compressed", directory + 10, {8}, NoAsset},
+        {"larger than the archive", directory + 20, {0, 0, 0, 0x7f, 0, 0, 0, 0x7f}, NoAsset},
+        {"header past the end", directory + 42, {0, 0, 0, 0x7f}, NoAsset},
+        {"no header where it points", 0, {'P', 'K', 7, 8}, NoAsset},
+    };
+    for (const auto& [what, at, put, outcome] : cases) {
+        SCOPED_TRACE(what);
+        // An empty piece cuts the archive short there.
+        std::string damaged = put.empty() ? good.substr(0, at) : good;
+        std::copy(put.begin(), put.end(), damaged.begin() + static_cast<std::ptrdiff_t>(at));
+        Files::WriteSafely(file, damaged);
+        const auto bundle = AssetBundle::Open(file);
+        if (outcome == NoArchive) {
+            EXPECT_FALSE(bundle);
+        } else {
+            ASSERT_TRUE(bundle);
+            EXPECT_EQ(bundle->OpenAsset("a.txt"), nullptr);
+        }
+    }
 }
 
 TEST_F(Bundles, SoundsAreDroppedWhileTheyLoad) {

@@ -1,7 +1,9 @@
 #include <gmock/gmock.h>
 
 #include "engine/backend/ImageFile.h"
+#include "engine/base/Files.h"
 #include "engine/base/Strings.h"
+#include "engine/render/QoiImage.h"
 #include "pack/Command.h"
 #include "pack/art/ArtCommands.h"
 #include "pack/art/SvgSheet.h"
@@ -61,6 +63,39 @@ TEST(ArtPack, TheAtlasDecodesToTheDrawingsAndMarksTheOpaqueSprites) {
         // Unmultiplying and multiplying again may round a colour by a step.
         EXPECT_LE(worst, 1) << drawing.names.front();
     }
+}
+
+TEST(ArtPack, ADamagedAtlasDecodesToNothing) {
+    const TemporaryFolder folder;
+    const auto path = [&](const char* name) { return (folder.path / name).string(); };
+    WriteOutput(path("palette.svg"), palette);
+    WriteOutput(path("Sheet.svg"), sheet);
+    PackSheet(
+        {path("Sheet.svg"), path("palette.svg"), "Atlases/Sheet", path("Sheet.qoi"), path("Sheet.sprites")});
+    const std::string good = Files::Read(path("Sheet.qoi")).value();
+    const Image whole = DecodeQoi(good);
+    ASSERT_GT(whole.width, 0);
+    // The stream's end marker is not needed, but every pixel is.
+    EXPECT_EQ(DecodeQoi(good.substr(0, good.size() - 8)).pixels, whole.pixels);
+
+    const auto withSides = [&](uint32_t width, uint32_t height) {
+        std::string bytes = good;
+        for (int i = 0; i < 4; ++i) {
+            bytes[4 + i] = static_cast<char>(width >> (24 - 8 * i));
+            bytes[8 + i] = static_cast<char>(height >> (24 - 8 * i));
+        }
+        return bytes;
+    };
+    const std::pair<const char*, std::string> damaged[] = {
+        {"empty", ""},
+        {"header only", good.substr(0, 14)},
+        {"cut in the middle", good.substr(0, good.size() / 2)},
+        {"another format", "\x89PNG" + good.substr(4)},
+        {"no width", withSides(0, whole.height)},
+        {"too large to be a sheet", withSides(100'000, 100'000)},
+        {"more pixels than it holds", withSides(whole.width, whole.height + 1)},
+    };
+    for (const auto& [what, bytes] : damaged) EXPECT_TRUE(DecodeQoi(bytes).pixels.empty()) << what;
 }
 
 }  // namespace

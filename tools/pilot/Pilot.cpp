@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include <SDL_image.h>
 #include <fmt/ranges.h>
 
 #include "engine/backend/Desktop.h"
@@ -139,9 +140,19 @@ int Pilot::Draw() {
     return window->Draw(list);
 }
 
+bool SavePng(const std::filesystem::path& file, int width, int height, const uint8_t* rgb) {
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(rgb), width, height, 24,
+                                                              3 * width, SDL_PIXELFORMAT_RGB24);
+    const bool saved = surface && IMG_SavePNG(surface, file.c_str()) == 0;
+    SDL_FreeSurface(surface);
+    return saved;
+}
+
 bool Pilot::Shot(const std::filesystem::path& file) {
     Draw();
-    const bool saved = window && window->SavePicture(file);
+    const Window::Picture picture = window ? window->ReadPicture() : Window::Picture();
+    const bool saved =
+        !picture.rgb.empty() && SavePng(file, picture.width, picture.height, picture.rgb.data());
     if (!saved) Log::Error("Cannot write {}", file.string());
     return saved;
 }

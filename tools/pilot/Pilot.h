@@ -99,4 +99,7 @@ private:
     bool quit = false;
 };
 
+/// Writes rows of three bytes a pixel, from the top, as a PNG.
+bool SavePng(const std::filesystem::path& file, int width, int height, const uint8_t* rgb);
+
 }  // namespace Ombrisel2

@@ -125,13 +125,7 @@ public:
         }
     }
 
-    bool Save(const std::filesystem::path& file) {
-        SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), width, height, 24, 3 * width,
-                                                                  SDL_PIXELFORMAT_RGB24);
-        const bool saved = surface && IMG_SavePNG(surface, file.c_str()) == 0;
-        SDL_FreeSurface(surface);
-        return saved;
-    }
+    bool Save(const std::filesystem::path& file) const { return SavePng(file, width, height, pixels.data()); }
 
     int width, height;
 

@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/base/ByteSource.h"
@@ -23,8 +24,15 @@ public:
     std::optional<std::string> ReadAsset(const std::string& path) const;
 
 private:
+    /// Where an asset that can be read in place lies in the archive.
+    struct Entry {
+        size_t headerOffset;
+        size_t size;
+    };
+
     std::filesystem::path file;
     std::vector<std::string> assetPaths;
+    std::unordered_map<std::string, Entry> entries;
 };
 
 }  // namespace Ombrisel2

@@ -6,7 +6,7 @@
 
 namespace Ombrisel2 {
 
-/// Decodes a picture file of any format that the game ships; empty when it cannot.
+/// Decodes a sheet as the game ships it, in the "quite OK" format; empty when it cannot.
 Image ReadImageFile(const std::filesystem::path& file);
 
 }  // namespace Ombrisel2

@@ -2,10 +2,10 @@
 
 #include <cmath>
 
-#include <SDL_image.h>
-
 #include "engine/backend/ImageFile.h"
+#include "engine/base/Files.h"
 #include "engine/base/Log.h"
+#include "engine/render/QoiImage.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/Resources.h"
 
@@ -27,15 +27,8 @@ void Upload(SDL_Texture* texture, SDL_Point corner, const Image& image) {
 }  // namespace
 
 Image ReadImageFile(const std::filesystem::path& file) {
-    SDL_Surface* surface = IMG_Load(file.c_str());
-    if (!surface) return {};
-    Image image(surface->w, surface->h);
-    SDL_ConvertPixels(image.width, image.height, surface->format->format, surface->pixels, surface->pitch,
-                      SDL_PIXELFORMAT_RGBA32, image.pixels.data(), image.width * 4);
-    SDL_FreeSurface(surface);
-    SDL_PremultiplyAlpha(image.width, image.height, SDL_PIXELFORMAT_ARGB8888, image.pixels.data(),
-                         image.width * 4, SDL_PIXELFORMAT_ARGB8888, image.pixels.data(), image.width * 4);
-    return image;
+    const std::optional<std::string> bytes = Files::Read(file);
+    return bytes ? DecodeQoi(*bytes) : Image();
 }
 
 TextureCache::Region TextureCache::FindSheet(const std::string& resource, int level) {

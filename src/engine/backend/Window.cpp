@@ -5,7 +5,6 @@
 #include <thread>
 
 #include <SDL.h>
-#include <SDL_image.h>
 
 #include "engine/backend/Renderer.h"
 #include "engine/base/FramePacer.h"
@@ -129,16 +128,14 @@ int Window::Draw(const DrawList& list) {
     return drawCalls;
 }
 
-bool Window::SavePicture(const std::filesystem::path& file) const {
-    int width = 0, height = 0;
-    SDL_GetRendererOutputSize(device, &width, &height);
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 24, SDL_PIXELFORMAT_RGB24);
-    const bool saved =
-        surface &&
-        SDL_RenderReadPixels(device, nullptr, SDL_PIXELFORMAT_RGB24, surface->pixels, surface->pitch) == 0 &&
-        IMG_SavePNG(surface, file.c_str()) == 0;
-    SDL_FreeSurface(surface);
-    return saved;
+Window::Picture Window::ReadPicture() const {
+    Picture picture;
+    SDL_GetRendererOutputSize(device, &picture.width, &picture.height);
+    picture.rgb.resize(static_cast<size_t>(3 * picture.width * picture.height));
+    if (SDL_RenderReadPixels(device, nullptr, SDL_PIXELFORMAT_RGB24, picture.rgb.data(), 3 * picture.width) !=
+        0)
+        return {};
+    return picture;
 }
 
 void Window::Handle(const SDL_Event& event, Engine& engine) {

@@ -1,9 +1,9 @@
 #pragma once
 
-#include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/input/Input.h"
 #include "engine/render/DrawList.h"
@@ -33,8 +33,12 @@ public:
 
     /// Draws without showing, and gives the number of draw calls.
     int Draw(const DrawList& list);
-    /// Writes what was last drawn as a PNG.
-    bool SavePicture(const std::filesystem::path& file) const;
+    /// What was last drawn, in rows from the top, three bytes a pixel; none when it cannot be read.
+    struct Picture {
+        int width = 0, height = 0;
+        std::vector<uint8_t> rgb;
+    };
+    Picture ReadPicture() const;
 
 private:
     Window() = default;

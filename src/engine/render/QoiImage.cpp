@@ -1,0 +1,80 @@
+#include "engine/render/QoiImage.h"
+
+#include <cstring>
+
+namespace Ombrisel2 {
+namespace {
+
+constexpr size_t headerSize = 14;
+/// Larger than any sheet, and small enough that a damaged header cannot ask for much memory.
+constexpr uint32_t longestSide = 8192;
+
+constexpr uint8_t opRgb = 0xfe;
+constexpr uint8_t opRgba = 0xff;
+constexpr uint8_t opIndex = 0x00;
+constexpr uint8_t opDiff = 0x40;
+constexpr uint8_t opLuma = 0x80;
+constexpr uint8_t tagMask = 0xc0;
+
+uint32_t BigEndian(const uint8_t* bytes) {
+    return uint32_t{bytes[0]} << 24 | uint32_t{bytes[1]} << 16 | uint32_t{bytes[2]} << 8 | bytes[3];
+}
+
+uint8_t Multiply(int color, int alpha) {
+    return static_cast<uint8_t>((color * alpha + 127) / 255);
+}
+
+}  // namespace
+
+Image DecodeQoi(std::string_view file) {
+    const auto* bytes = reinterpret_cast<const uint8_t*>(file.data());
+    if (file.size() < headerSize || file.substr(0, 4) != "qoif") return {};
+    const uint32_t width = BigEndian(bytes + 4);
+    const uint32_t height = BigEndian(bytes + 8);
+    if (width == 0 || height == 0 || width > longestSide || height > longestSide) return {};
+
+    Image image(static_cast<int>(width), static_cast<int>(height));
+    using Rgba = Image::Pixel;
+    Rgba seen[64] = {};
+    Rgba pixel{0, 0, 0, 255};
+    size_t at = headerSize;
+    int run = 0;
+    for (Rgba& out : image.pixels) {
+        if (run > 0) {
+            --run;
+        } else {
+            if (at >= file.size()) return {};
+            const uint8_t op = bytes[at++];
+            const size_t needs = op == opRgba ? 4 : op == opRgb ? 3 : (op & tagMask) == opLuma ? 1 : 0;
+            if (file.size() - at < needs) return {};
+            if (op == opRgb) {
+                std::memcpy(pixel.data(), bytes + at, 3);
+            } else if (op == opRgba) {
+                std::memcpy(pixel.data(), bytes + at, 4);
+            } else if ((op & tagMask) == opIndex) {
+                pixel = seen[op];
+            } else if ((op & tagMask) == opDiff) {
+                pixel[0] = static_cast<uint8_t>(pixel[0] + ((op >> 4) & 3) - 2);
+                pixel[1] = static_cast<uint8_t>(pixel[1] + ((op >> 2) & 3) - 2);
+                pixel[2] = static_cast<uint8_t>(pixel[2] + (op & 3) - 2);
+            } else if ((op & tagMask) == opLuma) {
+                const int green = (op & 0x3f) - 32;
+                const uint8_t next = bytes[at];
+                pixel[0] = static_cast<uint8_t>(pixel[0] + green + (next >> 4) - 8);
+                pixel[1] = static_cast<uint8_t>(pixel[1] + green);
+                pixel[2] = static_cast<uint8_t>(pixel[2] + green + (next & 0x0f) - 8);
+            } else {
+                run = op & 0x3f;
+            }
+            at += needs;
+            seen[(pixel[0] * 3 + pixel[1] * 5 + pixel[2] * 7 + pixel[3] * 11) % 64] = pixel;
+        }
+        const int alpha = pixel[3];
+        out = alpha == 255 ? pixel
+                           : Rgba{Multiply(pixel[0], alpha), Multiply(pixel[1], alpha),
+                                  Multiply(pixel[2], alpha), pixel[3]};
+    }
+    return image;
+}
+
+}  // namespace Ombrisel2
