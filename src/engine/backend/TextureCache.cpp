@@ -1,6 +1,9 @@
 #include "engine/backend/TextureCache.h"
 
+#include <algorithm>
 #include <cmath>
+
+#include <SDL_opengl.h>
 
 #include "engine/backend/ImageFile.h"
 #include "engine/base/Files.h"
@@ -15,9 +18,19 @@ namespace {
 // The software driver compiles its shaders again for a texture whose sides are powers of two, and the sheets
 // too large to share a page are not; the first picture waits for every shader that it needs.
 constexpr int pageSize = 2040;
-constexpr int firstPageHeight = pageSize / 2;
+/// Enough for the title in any language, with room to spare.
+constexpr int firstPageHeight = 768;
 constexpr int largestSharedArea = 640'000;
 constexpr int framesToKeepUnused = 90;
+
+/// The driver keeps a texture that has been drawn into for as long as it is attached to the framebuffer that
+/// the renderer keeps for its size, even once destroyed; this lets go of the one attached now.
+void DetachFromFramebuffer() {
+    using Attach =
+        void (*)(GLenum target, GLenum attachment, GLenum textureTarget, GLuint texture, GLint level);
+    static const auto attach = reinterpret_cast<Attach>(SDL_GL_GetProcAddress("glFramebufferTexture2D"));
+    if (attach) attach(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, 0, 0);
+}
 
 void Upload(SDL_Texture* texture, SDL_Point corner, const Image& image) {
     const SDL_Rect area{corner.x, corner.y, image.width, image.height};
@@ -123,7 +136,7 @@ TextureCache::Region TextureCache::AddToPage(const Image& image) {
 }
 
 bool TextureCache::Grow(Page& page) {
-    const int height = page.height * 2;
+    const int height = std::min(page.height * 2, pageSize);
     Texture grown = MakeTexture(pageSize, height, SDL_TEXTUREACCESS_TARGET);
     if (!grown) return false;
     // The copy is drawn, since a texture cannot be read back; the drawing in progress then goes on.
@@ -139,6 +152,8 @@ bool TextureCache::Grow(Page& page) {
     SDL_SetTextureScaleMode(page.texture.get(), SDL_ScaleModeNearest);
     const SDL_Rect area{0, 0, pageSize, page.height};
     SDL_RenderCopy(renderer, page.texture.get(), &area, &area);
+    SDL_RenderFlush(renderer);
+    DetachFromFramebuffer();
     // A batch of this frame may still draw from the old page, as it was.
     SDL_SetTextureBlendMode(page.texture.get(), blend);
     SDL_SetTextureScaleMode(page.texture.get(), scale);

@@ -76,7 +76,7 @@ private:
 
     void LoadSheet(Sheet& sheet, const std::string& resource, int level);
     Region AddToPage(const Image& image);
-    /// Doubles the page's height, copying what it holds and moving the regions on it.
+    /// Doubles the page's height, up to its width, copying what it holds and moving the regions on it.
     bool Grow(Page& page);
     Texture MakeTexture(int width, int height, SDL_TextureAccess access = SDL_TEXTUREACCESS_STATIC) const;
 
