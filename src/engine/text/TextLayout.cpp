@@ -22,7 +22,7 @@ constexpr char32_t firstIdeographic = 0x2E80;
 /// The line-breaking library allows a break before these, but no Japanese line begins with one.
 constexpr std::u32string_view neverFirst = U"ぁぃぅぇぉっゃゅょゎゕゖァィゥェォッャュョヮヵヶー〜～";
 /// A line broken at a phrase must still be this share of the room wide, or it breaks inside a word after all.
-constexpr float phraseShare = 0.4f;
+constexpr float phraseShare = 1.0f / 3;
 
 bool IsHiragana(char32_t code) {
     return code >= U'ぁ' && code <= U'ゖ';
