@@ -104,6 +104,24 @@ TEST_F(Widgets, LinesBreakAsTheirLanguageDoes) {
     EXPECT_EQ(LineStarts("あいうえおかきくけこさ。", 13 * 5), "あかこ");
     EXPECT_EQ(LineStarts("あいうえお\nかきくけこさ。", 13 * 5), "あかこ");
     EXPECT_EQ(LineStarts("あいうえおかきくけこAB", 13 * 5), "あかA");
+    // Japanese breaks after a phrase's particle rather than inside a word, unless that leaves a line too
+    // short.
+    EXPECT_EQ(LineStarts("九つの鐘が太陽を沈めた。", 13 * 6), "九太沈");
+    EXPECT_EQ(LineStarts("の東西南北中央線", 13 * 5), "の中");
+    EXPECT_EQ(LineStarts("相手のHPを減らす", 13 * 5), "相H減");
+    EXPECT_EQ(LineStarts("とてもよくお似合い", 13 * 6), "とお");
+}
+
+TEST_F(Widgets, AnEllipsisTakesTheFaceOfTheWordsAroundIt) {
+    Label* label = Get<Label>("story");
+    const auto scriptOf = [&](const std::string& text, size_t index) {
+        label->SetText(text);
+        return label->Layout().glyphs.at(index).face.script;
+    };
+    EXPECT_EQ(scriptOf("そのマントは……いえ", 6), Script::Japanese);
+    EXPECT_EQ(scriptOf("そのマントは……いえ", 7), Script::Japanese);
+    EXPECT_EQ(scriptOf("……いえ", 0), Script::Japanese);
+    EXPECT_EQ(scriptOf("Well… yes", 4), Script::Latin);
 }
 
 TEST_F(Widgets, ALabelReadsMarkupShrinksAndReportsWhatItCannotShow) {

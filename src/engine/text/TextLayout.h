@@ -36,6 +36,8 @@ struct TextLayout {
         float advance = 0;
         Vec2 pen{0};
         bool mayEndLine = false;
+        /// A break here also ends a phrase, which in Japanese lies at no space.
+        bool endsPhrase = false;
     };
 
     TextLayout() = default;
