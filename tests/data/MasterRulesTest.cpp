@@ -90,7 +90,7 @@ TEST_F(MasterRulesTest, SpellsAndObjectsScaleWithLevel) {
     EXPECT_EQ(spell.GetUseMP(3), 8);
     EXPECT_EQ(spell.GetSpellEffectParam(3), 3);
     EXPECT_EQ(spell.GetSuccessRate(3, &wand, 1, 100), 167);
-    EXPECT_EQ(spell.GetDescriptionText(3), "makes Rock Lv3");
+    EXPECT_EQ(spell.GetDescriptionText(3), "makes Rock Lv.3");
 }
 
 TEST_F(MasterRulesTest, ATipIsNotRepeatedWhileThereIsAnother) {

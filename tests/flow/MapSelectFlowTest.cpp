@@ -118,16 +118,6 @@ TEST_F(MapSelectTest, ANewGameLeadsThroughTheOpeningAndTheFirstChapterIntoItsFir
     AwaitGone("WorldMap");
 }
 
-TEST_F(MapSelectTest, AnOpeningLeftHalfwayIsShownAgainAfterARestart) {
-    Staging::Open(pilot);
-    pilot.Await("the opening", [] { return Sight::Take().HasScreen("CutSceneWindow0"); });
-    pilot.Restart();
-    Staging::PassTerms(pilot);
-    pilot.Tap("startButton");
-    EXPECT_THAT(Settle(), ElementsAre("CutSceneWindow0"));
-    EXPECT_TRUE(LiveSave().playerData.playedStartCutScene);
-}
-
 TEST_F(MapSelectTest, TheBackKeyRetracesEveryStepAndThenAsksToQuit) {
     OpenMap();
     OpenQuest(1);

@@ -67,7 +67,7 @@ std::string TextMaster::GetTextWith(int id, std::span<const std::string> argumen
 }
 
 std::string TextMaster::GetNameWithLevel(int id, int level) {
-    return level > 0 ? fmt::format("{} Lv{}", GetText(id), level) : GetText(id);
+    return level > 0 ? fmt::format("{} Lv.{}", GetText(id), level) : GetText(id);
 }
 
 bool TextMaster::HasText(int id) {

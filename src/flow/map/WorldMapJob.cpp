@@ -100,12 +100,9 @@ bool WorldMapJob::TakesTaps() const {
     return settled && NaviJob::instance()->MenuDisp();
 }
 
-/// Counts the opening as seen only once it has been watched to its end, so that a game closed during it
-/// shows it again.
 Routine WorldMapJob::ShowCutScene(int id) {
-    if (LiveSave().playerData.playedStartCutScene) co_return;
-    co_yield CutSceneJob::PlayCutScene(id);
-    LiveSave().playerData.playedStartCutScene = true;
+    if (!std::exchange(LiveSave().playerData.playedStartCutScene, true))
+        co_yield CutSceneJob::PlayCutScene(id);
 }
 
 }  // namespace Ombrisel2

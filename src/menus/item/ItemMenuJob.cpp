@@ -14,7 +14,7 @@ void ItemMenuIconJob::Initialize(int itemId) {
     ItemDataList& items = LiveSave().itemDataList;
     ItemData* held = items.GetItem(itemId);
     Initialize(Masters().itemMaster.Get(itemId).iconSprite);
-    contentParam->SetText(fmt::format("x {}", items.GetItemCount(itemId)));
+    contentParam->SetText(fmt::format("X {}", items.GetItemCount(itemId)));
     newIcon->SetActive(held && std::exchange(held->isNew, false));
 }
 
