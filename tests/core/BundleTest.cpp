@@ -146,6 +146,17 @@ TEST(Archive, ADamagedArchiveIsRefusedWithoutReadingPastItsEnd) {
     EXPECT_THAT(b->ReadAsset("sub/b.txt"), Optional(std::string(3000, 'b')));
     EXPECT_EQ(b->ReadAsset("c.txt"), std::nullopt);
 
+    // Of two entries with one name, the first is read, as the first key of a name is the one kept.
+    const std::array<Pack::ArchiveEntry, 2> twins{{{"a.txt", "alpha"}, {"b.txt", "bravo"}}};
+    Pack::WriteArchive(file, twins);
+    std::string renamed = *Files::Read(file);
+    for (size_t at; (at = renamed.find("b.txt")) != std::string::npos;) renamed.replace(at, 5, "a.txt");
+    Files::WriteSafely(file, renamed);
+    const auto twin = AssetBundle::Open(file);
+    ASSERT_TRUE(twin);
+    EXPECT_THAT(twin->AssetPaths(), ElementsAre("a.txt", "a.txt"));
+    EXPECT_THAT(twin->ReadAsset("a.txt"), Optional(std::string("alpha")));
+
     enum Outcome { NoArchive, NoAsset };
     using Bytes = std::vector<uint8_t>;
     const struct {

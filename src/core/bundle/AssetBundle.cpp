@@ -99,7 +99,8 @@ std::optional<AssetBundle> AssetBundle::Open(const std::filesystem::path& file) 
         const bool readable = (entry.Short(8) & encryptedFlag) == 0 && entry.Short(10) == stored &&
                               entry.Long(20) == entry.Long(24) && entry.Long(20) != extended &&
                               entry.Long(42) != extended;
-        if (readable) bundle.entries[path] = {entry.Long(42), entry.Long(24)};
+        // Of two entries with one name, the first is the one read, as its key is the first one kept.
+        if (readable) bundle.entries.try_emplace(path, Entry{entry.Long(42), entry.Long(24)});
         bundle.assetPaths.push_back(std::move(path));
         at = next;
     }
