@@ -15,6 +15,8 @@ constexpr uint8_t opIndex = 0x00;
 constexpr uint8_t opDiff = 0x40;
 constexpr uint8_t opLuma = 0x80;
 constexpr uint8_t tagMask = 0xc0;
+/// The most pixels that one byte of the stream can give.
+constexpr uint64_t longestRun = 62;
 
 uint32_t BigEndian(const uint8_t* bytes) {
     return uint32_t{bytes[0]} << 24 | uint32_t{bytes[1]} << 16 | uint32_t{bytes[2]} << 8 | bytes[3];
@@ -32,6 +34,8 @@ Image DecodeQoi(std::string_view file) {
     const uint32_t width = BigEndian(bytes + 4);
     const uint32_t height = BigEndian(bytes + 8);
     if (width == 0 || height == 0 || width > longestSide || height > longestSide) return {};
+    // A damaged header may claim many more pixels than the bytes that follow it can give.
+    if (uint64_t{width} * height > (file.size() - headerSize) * longestRun) return {};
 
     Image image(static_cast<int>(width), static_cast<int>(height));
     using Rgba = Image::Pixel;
