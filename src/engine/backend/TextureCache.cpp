@@ -52,7 +52,12 @@ TextureCache::Region TextureCache::FindSheet(const std::string& resource, int le
 }
 
 void TextureCache::DecodeAhead(const std::string& resource) {
-    if (sheets.contains(resource) || decoding.contains(resource)) return;
+    if (sheets.contains(resource)) return;
+    // A picture that stays black a while keeps what it will need once it clears.
+    if (const auto ahead = decoding.find(resource); ahead != decoding.end()) {
+        ahead->second.sinceFrame = frame;
+        return;
+    }
     const std::optional<std::filesystem::path> file = Resources::Find(resource);
     if (!file) return;
     decoding[resource] = {std::async(std::launch::async, [file = *file] { return ReadImageFile(file); }),
@@ -74,7 +79,8 @@ void TextureCache::LoadSheet(Sheet& sheet, const std::string& resource, int leve
         if (each < level || sheet.levels[each]) continue;
         Region& region = *(sheet.levels[each] = Region{});
         if (image.pixels.empty()) continue;
-        if (image.width * image.height <= largestSharedArea) {
+        const bool fitsPage = image.width <= pageSize && image.height <= pageSize;
+        if (fitsPage && image.width * image.height <= largestSharedArea) {
             region = AddToPage(image);
         } else {
             region.texture = sheet.textures.emplace_back(MakeTexture(image.width, image.height)).get();
