@@ -25,13 +25,21 @@ constexpr std::string_view sheet = R"svg(<svg xmlns="http://www.w3.org/2000/svg"
   </symbol>
 </svg>)svg";
 
-TEST(ArtPack, TheAtlasDecodesToTheDrawingsAndMarksTheOpaqueSprites) {
+/// Packs the sheet above into a folder of its own.
+class ArtPack : public testing::Test {
+protected:
+    ArtPack() {
+        WriteOutput(path("palette.svg"), palette);
+        WriteOutput(path("Sheet.svg"), sheet);
+        PackSheet(
+            {path("Sheet.svg"), path("palette.svg"), "Atlases/Sheet", path("Sheet.qoi"), path("Sheet.sprites")});
+    }
+    std::string path(const char* name) const { return (folder.path / name).string(); }
+
     const TemporaryFolder folder;
-    const auto path = [&](const char* name) { return (folder.path / name).string(); };
-    WriteOutput(path("palette.svg"), palette);
-    WriteOutput(path("Sheet.svg"), sheet);
-    PackSheet(
-        {path("Sheet.svg"), path("palette.svg"), "Atlases/Sheet", path("Sheet.qoi"), path("Sheet.sprites")});
+};
+
+TEST_F(ArtPack, TheAtlasDecodesToTheDrawingsAndMarksTheOpaqueSprites) {
 
     const Image atlas = ReadImageFile(path("Sheet.qoi"));
     ASSERT_FALSE(atlas.pixels.empty()) << "the game cannot read the atlas";
@@ -65,13 +73,7 @@ TEST(ArtPack, TheAtlasDecodesToTheDrawingsAndMarksTheOpaqueSprites) {
     }
 }
 
-TEST(ArtPack, ADamagedAtlasDecodesToNothing) {
-    const TemporaryFolder folder;
-    const auto path = [&](const char* name) { return (folder.path / name).string(); };
-    WriteOutput(path("palette.svg"), palette);
-    WriteOutput(path("Sheet.svg"), sheet);
-    PackSheet(
-        {path("Sheet.svg"), path("palette.svg"), "Atlases/Sheet", path("Sheet.qoi"), path("Sheet.sprites")});
+TEST_F(ArtPack, ADamagedAtlasDecodesToNothing) {
     const std::string good = Files::Read(path("Sheet.qoi")).value();
     const Image whole = DecodeQoi(good);
     ASSERT_GT(whole.width, 0);
