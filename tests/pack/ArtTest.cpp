@@ -31,8 +31,8 @@ protected:
     ArtPack() {
         WriteOutput(path("palette.svg"), palette);
         WriteOutput(path("Sheet.svg"), sheet);
-        PackSheet(
-            {path("Sheet.svg"), path("palette.svg"), "Atlases/Sheet", path("Sheet.qoi"), path("Sheet.sprites")});
+        PackSheet({path("Sheet.svg"), path("palette.svg"), "Atlases/Sheet", path("Sheet.qoi"),
+                   path("Sheet.sprites")});
     }
     std::string path(const char* name) const { return (folder.path / name).string(); }
 
@@ -40,7 +40,6 @@ protected:
 };
 
 TEST_F(ArtPack, TheAtlasDecodesToTheDrawingsAndMarksTheOpaqueSprites) {
-
     const Image atlas = ReadImageFile(path("Sheet.qoi"));
     ASSERT_FALSE(atlas.pixels.empty()) << "the game cannot read the atlas";
     std::map<std::string, std::vector<std::string_view>> cells;

@@ -44,6 +44,24 @@ Image ReadImageFile(const std::filesystem::path& file) {
     return bytes ? DecodeQoi(*bytes) : Image();
 }
 
+namespace {
+
+bool FitsPage(const Image& image) {
+    return image.width <= pageSize && image.height <= pageSize &&
+           image.width * image.height <= largestSharedArea;
+}
+
+/// A sheet and, when it will share a page, its coarser levels, which come along with it.
+std::vector<Image> DecodeLevels(const std::filesystem::path& file) {
+    std::vector<Image> levels{ReadImageFile(file)};
+    while (FitsPage(levels.back()) && levels.size() <= TextureCache::coarsestLevel &&
+           !levels.back().pixels.empty())
+        levels.push_back(levels.back().Halved());
+    return levels;
+}
+
+}  // namespace
+
 TextureCache::Region TextureCache::FindSheet(const std::string& resource, int level) {
     Sheet& sheet = sheets[resource];
     sheet.lastFrame = frame;
@@ -60,27 +78,28 @@ void TextureCache::DecodeAhead(const std::string& resource) {
     }
     const std::optional<std::filesystem::path> file = Resources::Find(resource);
     if (!file) return;
-    decoding[resource] = {std::async(std::launch::async, [file = *file] { return ReadImageFile(file); }),
+    decoding[resource] = {std::async(std::launch::async, [file = *file] { return DecodeLevels(file); }),
                           frame};
 }
 
 void TextureCache::LoadSheet(Sheet& sheet, const std::string& resource, int level) {
-    Image image;
+    std::vector<Image> levels;
     if (const auto ahead = decoding.find(resource); ahead != decoding.end()) {
-        image = ahead->second.image.get();
+        levels = ahead->second.levels.get();
         decoding.erase(ahead);
     } else if (const std::optional<std::filesystem::path> file = Resources::Find(resource)) {
-        image = ReadImageFile(*file);
+        levels.push_back(ReadImageFile(*file));
     }
-    if (image.pixels.empty()) Log::Error("Not found picture {}", resource);
+    if (levels.empty()) levels.emplace_back();
+    if (levels.front().pixels.empty()) Log::Error("Not found picture {}", resource);
     // The coarser levels come along, since decoding is the dear part and a window that pops up needs them.
     for (int each = 0; each <= coarsestLevel; ++each) {
-        if (each > 0) image = image.Halved();
+        if (each == std::ssize(levels)) levels.push_back(levels.back().Halved());
+        const Image& image = levels[each];
         if (each < level || sheet.levels[each]) continue;
         Region& region = *(sheet.levels[each] = Region{});
         if (image.pixels.empty()) continue;
-        const bool fitsPage = image.width <= pageSize && image.height <= pageSize;
-        if (fitsPage && image.width * image.height <= largestSharedArea) {
+        if (FitsPage(image)) {
             region = AddToPage(image);
         } else {
             region.texture = sheet.textures.emplace_back(MakeTexture(image.width, image.height)).get();

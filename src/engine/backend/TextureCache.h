@@ -64,7 +64,8 @@ private:
         std::optional<SDL_Point> Allocate(int width, int height);
     };
     struct Decoding {
-        std::future<Image> image;
+        /// From the finest level on.
+        std::future<std::vector<Image>> levels;
         int sinceFrame = 0;
     };
     struct Sheet {
