@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <system_error>
 
 #include <SDL_opengl.h>
 
@@ -78,8 +79,12 @@ void TextureCache::DecodeAhead(const std::string& resource) {
     }
     const std::optional<std::filesystem::path> file = Resources::Find(resource);
     if (!file) return;
-    decoding[resource] = {std::async(std::launch::async, [file = *file] { return DecodeLevels(file); }),
-                          frame};
+    try {
+        auto levels = std::async(std::launch::async, [file = *file] { return DecodeLevels(file); });
+        decoding[resource] = {std::move(levels), frame};
+    } catch (const std::system_error&) {
+        // With no thread to spare, the sheet is decoded when it is first drawn.
+    }
 }
 
 void TextureCache::LoadSheet(Sheet& sheet, const std::string& resource, int level) {
