@@ -130,8 +130,8 @@ public:
     int width, height;
 
 private:
-    uint8_t* At(int x, int y) { return &pixels[static_cast<size_t>(3 * (y * width + x))]; }
-    const uint8_t* At(int x, int y) const { return &pixels[static_cast<size_t>(3 * (y * width + x))]; }
+    uint8_t* At(int x, int y) { return &pixels[size_t{3} * (y * width + x)]; }
+    const uint8_t* At(int x, int y) const { return &pixels[size_t{3} * (y * width + x)]; }
 
     std::vector<uint8_t> pixels;
 };

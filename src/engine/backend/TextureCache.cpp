@@ -82,8 +82,9 @@ void TextureCache::DecodeAhead(const std::string& resource) {
     try {
         auto levels = std::async(std::launch::async, [file = *file] { return DecodeLevels(file); });
         decoding[resource] = {std::move(levels), frame};
-    } catch (const std::system_error&) {
-        // With no thread to spare, the sheet is decoded when it is first drawn.
+    } catch (const std::system_error& error) {
+        // The sheet is then decoded when it is first drawn.
+        Log::Warning("Cannot decode {} ahead: {}", resource, error.what());
     }
 }
 

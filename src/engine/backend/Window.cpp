@@ -131,7 +131,7 @@ int Window::Draw(const DrawList& list) {
 Window::Picture Window::ReadPicture() const {
     Picture picture;
     SDL_GetRendererOutputSize(device, &picture.width, &picture.height);
-    picture.rgb.resize(static_cast<size_t>(3 * picture.width * picture.height));
+    picture.rgb.resize(size_t{3} * picture.width * picture.height);
     if (SDL_RenderReadPixels(device, nullptr, SDL_PIXELFORMAT_RGB24, picture.rgb.data(), 3 * picture.width) !=
         0)
         return {};
