@@ -79,13 +79,17 @@ void TextureCache::DecodeAhead(const std::string& resource) {
     }
     const std::optional<std::filesystem::path> file = Resources::Find(resource);
     if (!file) return;
+    const auto decode = [file = *file] { return DecodeLevels(file); };
+    std::future<std::vector<Image>> levels;
     try {
-        auto levels = std::async(std::launch::async, [file = *file] { return DecodeLevels(file); });
-        decoding[resource] = {std::move(levels), frame};
+        levels = std::async(std::launch::async, decode);
     } catch (const std::system_error& error) {
-        // The sheet is then decoded when it is first drawn.
+        // The sheet is then decoded when it is first drawn; its other sprites and the frames until then do
+        // not try again.
         Log::Warning("Cannot decode {} ahead: {}", resource, error.what());
+        levels = std::async(std::launch::deferred, decode);
     }
+    decoding[resource] = {std::move(levels), frame};
 }
 
 void TextureCache::LoadSheet(Sheet& sheet, const std::string& resource, int level) {
