@@ -330,12 +330,21 @@ TEST_F(BoardRunTest, TheCompassLooksAheadWhileHeld) {
     EXPECT_LT(root->WorldPosition().x, home.x);
     EXPECT_TRUE(root->Find("PanelPathPlain_Dark"));
     EXPECT_TRUE(Flick::instance()->isPause());
+    // The arrow stays in sight, but neither a finger on it nor its template binding chooses it.
+    const Node* arrow = DirectionSelectJob::instance()->node()->Find("bottomRightCursor");
+    EXPECT_TRUE(arrow->IsActiveInScene());
+    EXPECT_FALSE(Sight::Take().Find("bottomRightCursor"));
+    DirectionSelectJob::instance()->Click(Direction::BottomRight);
 
     pilot.Release();
     pilot.Step(60);
     EXPECT_EQ(root->WorldPosition(), home);
     EXPECT_FALSE(root->Find("PanelPathPlain_Dark"));
     EXPECT_FALSE(Flick::instance()->isPause());
+    EXPECT_TRUE(DirectionSelectJob::instance());
+    EXPECT_EQ(PlayerCell(), start);
+    pilot.Tap("bottomRightCursor");
+    EXPECT_TRUE(pilot.Await("the move", [] { return PlayerCell() != start; }));
 }
 
 TEST_F(BoardRunTest, ACutSceneGoesOnAfterItsBattleAndPaysOnce) {

@@ -52,7 +52,7 @@ void ShowNaviButtons(bool show) {
 }  // namespace
 
 void DirectionSelectJob::Bind(Binder& binder) {
-    BIND_FIELDS(binder, arrows, topLeftCursor, topRightCursor, bottomLeftCursor, bottomRightCursor);
+    BIND_FIELDS(binder, topLeftCursor, topRightCursor, bottomLeftCursor, bottomRightCursor);
     BIND_FIELDS(binder, advanceDirection, advanceDirectionDisplay, questMapButton);
     READ_FIELDS(binder, sealedColor, hiddenAlpha);
 }
@@ -127,8 +127,12 @@ void DirectionSelectJob::SetUpCompass() {
         advanceDirection[i]->SetActive(i == ToInt(Heading()));
 
     const auto lookAhead = [this, overlay = node()->AddComponent<DispAlreadyMap>()](bool looking) {
+        // The arrows stay where they are, but take no taps while the view is away from the piece.
         animStart = looking;
-        arrows->SetActive(!looking);
+        for (const Node* arrow :
+             {topLeftCursor.get(), topRightCursor.get(), bottomLeftCursor.get(), bottomRightCursor.get()}) {
+            arrow->GetComponent<Collider>()->SetEnabled(!looking);
+        }
         looking ? overlay->CreatePanel() : overlay->ClearPanel();
         Flick::Pause(looking, Flick::PauseType::CompassPress);
     };

@@ -27,7 +27,7 @@ private:
     void DetectFlick();
     Routine AwaitOpenWay();
 
-    Handle<Node> arrows, topLeftCursor, topRightCursor, bottomLeftCursor, bottomRightCursor;
+    Handle<Node> topLeftCursor, topRightCursor, bottomLeftCursor, bottomRightCursor;
     /// The compass's needles, by `QuestMaster::Direction`.
     std::array<Handle<Node>, 4> advanceDirection;
     Handle<Node> advanceDirectionDisplay, questMapButton;
