@@ -11,6 +11,7 @@
 #include "questboard/versus/PopUpBattleResultJob.h"
 #include "questboard/versus/VsScreenJob.h"
 #include "shell/bar/NaviJob.h"
+#include "shell/popup/PopUpRankUpJob.h"
 #include "support/GameTest.h"
 
 namespace Ombrisel2 {
@@ -222,6 +223,24 @@ TEST_F(QuestScreensTest, TheResultCreditsEverythingAndHealsAtARankUp) {
     EXPECT_TRUE(fighter.IsMaxHP());
     EXPECT_EQ(Player().Gold(), gold + 70);
     EXPECT_EQ(Held(potion), held + 9);
+}
+
+TEST_F(QuestScreensTest, TheNewRankShowsHalfASecondAfterItsPopUp) {
+    StandOn(PanelEffect::Enemy);
+    Staging::SetEnemy(LiveSave(), forestBoss);
+    CharacterData& fighter = *TheRun().GetLeaderCharacterData();
+    const int rank = fighter.rank;
+    ASSERT_TRUE(CharacterData(fighter).AddExp(LiveSave().battleData.GetExp()));
+
+    Staging::Run(PopUpBattleResultJob::ShowPopup());
+    ASSERT_TRUE(pilot.Await("the rank-up", [] { return PopUpRankUpJob::instance() != nullptr; }));
+    EXPECT_GT(fighter.rank, rank);
+    const Label& shown = *PopUpBattleResultJob::instance()->node()->Find("charaRank")->GetComponent<Label>();
+    const std::string before = shown.Text();
+    int frames = 0;
+    for (; shown.Text() == before && frames < 120; ++frames) pilot.Step();
+    EXPECT_NEAR(frames, 30, 2);
+    EXPECT_TRUE(PopUpRankUpJob::instance());
 }
 
 TEST_F(QuestScreensTest, ANewQuestOpensOnlyAtItsChaptersLevelAndForItsTicket) {

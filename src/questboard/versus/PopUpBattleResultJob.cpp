@@ -101,10 +101,13 @@ Routine PopUpBattleResultJob::ExpCount() {
 Routine PopUpBattleResultJob::RankUp(RankUpResult gains) {
     nextExpBar->SetValue(1);
     co_yield WaitForSeconds(rankUpPause);
+    const std::function<bool()> closed = PopUpRankUpJob::Queue(gains);
     charaData->AddHP(charaData->TotalHP(0));
+    // The new rank shows behind the pop-up a moment after it has come up.
+    co_yield WaitForSeconds(rankUpPause);
     DispTroop();
     DispRank();
-    co_yield PopUpRankUpJob::ShowPopup(gains);
+    co_yield WaitUntil(closed);
 }
 
 }  // namespace Ombrisel2

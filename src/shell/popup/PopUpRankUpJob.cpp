@@ -13,14 +13,18 @@ constexpr int costGainText = 995;
 
 }  // namespace
 
-Routine PopUpRankUpJob::ShowPopup(RankUpResult gains) {
-    // Shared with the queue, which may outlive this routine.
+std::function<bool()> PopUpRankUpJob::Queue(RankUpResult gains) {
+    // Shared with the queue, which may outlive the caller.
     const auto shown = std::make_shared<bool>();
     PopupManager::instance()->Show(prefabKey, [gains, shown] {
         if (instance()) instance()->Initialize(gains);
         *shown = true;
     });
-    while (!*shown || instance()) co_yield NextFrame;
+    return [shown] { return *shown && !instance(); };
+}
+
+Routine PopUpRankUpJob::ShowPopup(RankUpResult gains) {
+    co_yield WaitUntil(Queue(gains));
 }
 
 void PopUpRankUpJob::Initialize(const RankUpResult& gains) {

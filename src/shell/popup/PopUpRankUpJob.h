@@ -12,6 +12,8 @@ class PopUpRankUpJob : public Popup<PopUpRankUpJob> {
 public:
     static constexpr char prefabKey[] = "PopupRankUp";
 
+    /// Queues the pop-up, and answers whether it has had its turn and is closed.
+    static std::function<bool()> Queue(RankUpResult gains);
     /// Queues the pop-up, and ends once it has had its turn and is closed.
     static Routine ShowPopup(RankUpResult gains);
 
