@@ -1,3 +1,5 @@
+#include "core/dialog/SystemMessageJob.h"
+#include "flow/title/TitleWindows.h"
 #include "pilot/BoardStaging.h"
 #include "pilot/Duel.h"
 #include "questboard/board/DirectionSelectJob.h"
@@ -55,6 +57,32 @@ TEST_F(TitleTest, AChosenLanguageHoldsAtOnceAndAfterARestart) {
     EXPECT_NE(after, before);
     Restart();
     EXPECT_EQ(StartCaption(), after);
+}
+
+TEST_F(TitleTest, TheBackKeyAsksWhetherToQuitAlsoOverTheLanguagesButNotOverAQuestion) {
+    constexpr int quitQuestion = 861, returnQuestion = 824;
+    Staging::OpenBoardAt(pilot, 101, PanelEffect::Shop);
+    Restart();
+    const std::string caption = StartCaption();
+    pilot.Tap("changeLanguageButton2");
+    pilot.Step(30);
+    pilot.Back();
+    pilot.Step(30);
+    EXPECT_FALSE(PopUpLanguageSetting::instance());
+    EXPECT_TRUE(Sight::Take().HasText(TextMaster::GetText(quitQuestion)));
+    pilot.Tap("noButton");
+    EXPECT_EQ(StartCaption(), caption);
+
+    pilot.Tap("worldMapButton");
+    pilot.Step(30);
+    pilot.Back();
+    pilot.Step(30);
+    EXPECT_TRUE(Sight::Take().HasText(TextMaster::GetText(returnQuestion)));
+    EXPECT_FALSE(Sight::Take().HasText(TextMaster::GetText(quitQuestion)));
+    pilot.Tap("noButton");
+    pilot.Step(30);
+    EXPECT_FALSE(SystemMessageJob::instance());
+    EXPECT_TRUE(Offers("startButton"));
 }
 
 TEST_F(TitleTest, AStartResumesARunStoppedOnTheBoard) {

@@ -102,7 +102,10 @@ void TitleJob::OfferButtons() {
 
 Routine TitleJob::WaitForTap() {
     for (; !tap; co_yield NextFrame) {
-        if (!wait && Input::WasKeyReleased(Key::Escape)) co_yield GameFlow::QuitConfirm(node());
+        // The language pop-up closes on the same key and the question follows it; a message box that is up
+        // keeps the key to itself.
+        if (Input::WasKeyReleased(Key::Escape) && !SystemMessageJob::instance())
+            co_yield GameFlow::QuitConfirm(node());
     }
 }
 
