@@ -284,10 +284,18 @@ TEST_F(CutSceneTest, ABadRowIsLoggedAndSkipped) {
         ASSERT_EQ(pilot.Errors().size(), ++expectedErrors) << reason;
         EXPECT_THAT(pilot.Errors().back(), HasSubstr(reason));
     };
-    for (const Line& line :
-         {Line{Warp}, Do(LeaderDirection, 2, 7), Do(SpriteZOffset, "Wren", 1), Do(AppearEnemy, 7, enemy)}) {
+    for (const Line& line : {Line{Warp}, Do(LeaderDirection, 2, 7), Do(SpriteZOffset, "Wren", 1)}) {
         expectSkipped(line, "no quest board");
     }
+    // A foe with no board to fight on still ends the scene, and asks for no battle.
+    const int step = LiveRun().eventStep;
+    Play({Do(AppearEnemy, 7, enemy), Mark(1), Section(7)});
+    EXPECT_EQ(TakeTrail(), 0);
+    ASSERT_EQ(pilot.Errors().size(), ++expectedErrors);
+    EXPECT_THAT(pilot.Errors().back(), HasSubstr("no quest board"));
+    EXPECT_EQ(LiveRun().eventStep, step);
+    EXPECT_EQ(LiveRun().cutSceneCommand, SugorokuData::CutSceneCommand::None);
+
     LendBoard();
     expectSkipped(Do(IfGold, "lots", 7), "not a number");
     expectSkipped(Do(Wait, ""), "not a number");

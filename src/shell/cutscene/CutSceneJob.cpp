@@ -187,6 +187,9 @@ Routine CutSceneJob::Run(CutSceneRow row) {
     }
     if (NeedsBoard(command) && !cutSceneBoard.IsUp()) {
         row.Reject("no quest board");
+        // The scene still stops where it meets its foe. No battle is asked for, since no board would fight
+        // it, and a run stopped in a battle must keep the step that it is at.
+        if (command == CommandType::AppearEnemy) loop = false;
         return {};
     }
     switch (command) {
