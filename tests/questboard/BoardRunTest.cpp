@@ -2,11 +2,13 @@
 
 #include "core/dialog/SystemMessageJob.h"
 #include "core/input/Flick.h"
+#include "core/screen/CreatePrefab.h"
 #include "flow/QuestRewards.h"
 #include "pack/content/Content.h"
 #include "pilot/Staging.h"
 #include "questboard/board/DirectionSelectJob.h"
 #include "questboard/board/Route.h"
+#include "questboard/detail/QuestDetailJob.h"
 #include "questboard/flow/SugorokuFlowJob.h"
 #include "shell/FlowSeams.h"
 #include "support/GameTest.h"
@@ -345,6 +347,25 @@ TEST_F(BoardRunTest, TheCompassLooksAheadWhileHeld) {
     EXPECT_EQ(PlayerCell(), start);
     pilot.Tap("bottomRightCursor");
     EXPECT_TRUE(pilot.Await("the move", [] { return PlayerCell() != start; }));
+}
+
+TEST_F(BoardRunTest, TheDetailCountsTheCheckpointsReachedAtEveryLevel) {
+    constexpr int markedLevel = 2;
+    Staging::OpenEmptyMenu(pilot, [](SaveData& save) {
+        save.questDataList.GetData(questId, markedLevel)
+            .SetBit(checkPoint.x, checkPoint.y, PanelBit::checkPoint);
+    });
+    ASSERT_FALSE(LiveSave().questDataList.Find(questId, Define::maxChapter));
+    CreatePrefab::CreateMenu("QuestDetail")->GetComponent<QuestDetailJob>()->Initialize(1, questId, false);
+    pilot.Step(20);
+    for (int level = 1; level <= Define::maxChapter; ++level)
+        EXPECT_TRUE(LiveSave().questDataList.Find(questId, level)) << level;
+    for (int level = 1; level <= Define::maxChapter; ++level) {
+        QuestDetailChildJob::instance()->SetLevel(level);
+        EXPECT_EQ(QuestDetailChildJob::instance()->node()->Find("checkPoints")->GetComponent<Label>()->Text(),
+                  level == markedLevel ? "1" : "0")
+            << level;
+    }
 }
 
 TEST_F(BoardRunTest, ACutSceneGoesOnAfterItsBattleAndPaysOnce) {

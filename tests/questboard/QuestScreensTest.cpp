@@ -282,6 +282,22 @@ TEST_F(QuestScreensTest, TheDetailNamesAClearRewardOfEquipmentOrGold) {
     }
 }
 
+TEST_F(QuestScreensTest, AFigureRewardsSpellIsPricedAtItsBaseCost) {
+    Staging::OpenEmptyMenu(pilot);
+    const QuestMaster& quest = *Masters().questMaster.Find([](const QuestMaster& row) {
+        if (row.rewardType != RewardType::Figure) return false;
+        const SpellMaster* spell = Masters().figureMaster.Get(row.rewardId).GetSpell(0);
+        return spell && spell->mpLvUpRate > 0 && !spell->GetConsumeTypeText().empty();
+    });
+    const SpellMaster& spell = *Masters().figureMaster.Get(quest.rewardId).GetSpell(0);
+    Open<QuestDetailJob>("QuestDetail")->Initialize(1, quest.ID, true);
+    pilot.Step(30);
+    QuestDetailChildJob::instance()->SetLevel(3);
+    const Node* pane = QuestDetailChildJob::instance()->node()->Find("clearRewardFigure");
+    EXPECT_THAT(pane->Find("spellCost")->GetComponent<Label>()->Text(),
+                testing::EndsWith(fmt::format(" {}", spell.mp)));
+}
+
 class QuestDetailLanguageTest : public GameTest, public testing::WithParamInterface<SystemLanguage> {
 protected:
     QuestDetailLanguageTest() : GameTest({.language = GetParam()}) {}

@@ -1,6 +1,7 @@
 #include "questboard/detail/QuestDetailChildJob.h"
 
 #include "data/global/GlobalData.h"
+#include "engine/base/Log.h"
 #include "engine/layout/Binder.h"
 #include "questboard/ScreenTexts.h"
 #include "questboard/info/ChestProgress.h"
@@ -27,7 +28,7 @@ void QuestDetailChildJob::SetLevel(int level) {
     const QuestData& kept = LiveSave().questDataList.GetData(questMaster->ID, level);
     questLevel->SetText(std::to_string(level));
     enemyLevel->SetText(std::to_string(questMaster->enemyRank.at(level - 1)));
-    checkPoints->SetText(std::to_string(GetCheckPointCount(level)));
+    checkPoints->SetText(std::to_string(checkPointCount.at(level - 1)));
     chestCompRate->SetText(PercentText(ChestProgress::Of(*questMaster, level).Percent()));
     ShowClearReward(kept);
     ShowCompleteReward(kept);
@@ -46,27 +47,40 @@ Routine QuestDetailChildJob::Start() {
     co_yield WaitUntil([this] { return questMaster != nullptr; });
     co_yield Masters().questMapMasterList.LoadMaster(questMaster->sugorokuMapId);
     co_yield Masters().sugorokuMasterList.LoadMaster(questMaster->sugorokuMapId);
+    GetCheckPointCount();
     isLoaded = true;
     if (currentLevel) SetLevel(*currentLevel);
 }
 
-int QuestDetailChildJob::GetCheckPointCount(int level) const {
+void QuestDetailChildJob::GetCheckPointCount() {
     const QuestMapMaster& map = QuestMapMaster::OfBoard(questMaster->sugorokuMapId);
     const auto& layout = Masters().sugorokuMasterList.Get(questMaster->sugorokuMapId);
-    const auto rowAt = [&](int x, int y) -> const SugorokuMaster* {
-        const QuestMapMaster::MapInfo& cell = map.GetMapData(x, y);
-        return cell.IsNone() ? nullptr : General::FindFromPanelID(layout, cell.StageData(level));
-    };
-    const auto panelAt = [&](int x, int y) -> const SugorokuPanelMaster* {
-        const SugorokuMaster* row = rowAt(x, y);
-        if (!row) return nullptr;
-        const auto draw = [&](int min, int max) {
-            return SugorokuData::RandomRange(QuestMapMaster::IndexOf(x, y), min, max);
-        };
-        return Masters().sugorokuPanelMaster.Find(row->GetPanelID(draw));
-    };
-    const auto points = SelectStartPointJob::GetCheckPoint(level, questMaster->ID, panelAt, rowAt);
-    return static_cast<int>(std::ranges::count(points, false, &SelectStartPointJob::MovePoint::isStart));
+    constexpr int cellCount = QuestMapMaster::MapWidth * QuestMapMaster::MapHeight;
+    for (int level = 1; level <= Define::maxChapter; ++level) {
+        // Each level is read from its own layout, since a cell may be there at some levels only.
+        std::vector<const SugorokuMaster*> rows(cellCount);
+        std::vector<const SugorokuPanelMaster*> panels(cellCount);
+        for (int index = 0; index < cellCount; ++index) {
+            const auto [x, y] = QuestMapMaster::CellOf(index);
+            const QuestMapMaster::MapInfo& cell = map.GetMapData(x, y);
+            const std::string panelId = cell.StageData(level);
+            if (cell.IsNone() || panelId == QuestMapMaster::MapNone) continue;
+            rows[index] = General::FindFromPanelID(layout, panelId);
+            if (!rows[index]) {
+                Log::Error("Error not found sugoroku master {} x = {} y = {}", panelId, x, y);
+                continue;
+            }
+            const auto draw = [index](int min, int max) {
+                return SugorokuData::RandomRange(index, min, max);
+            };
+            panels[index] = Masters().sugorokuPanelMaster.Find(rows[index]->GetPanelID(draw));
+        }
+        const auto rowAt = [&](int x, int y) { return rows[QuestMapMaster::IndexOf(x, y)]; };
+        const auto panelAt = [&](int x, int y) { return panels[QuestMapMaster::IndexOf(x, y)]; };
+        // The points that a run may start from, less the start itself.
+        const auto points = SelectStartPointJob::GetCheckPoint(level, questMaster->ID, panelAt, rowAt);
+        checkPointCount[level - 1] = std::max(static_cast<int>(points.size()) - 1, 0);
+    }
 }
 
 void QuestDetailChildJob::ShowClearReward(const QuestData& kept) {

@@ -19,7 +19,8 @@ public:
     Routine Start() override;
 
 private:
-    int GetCheckPointCount(int level) const;
+    /// Counts the checkpoints reached at every level, making the levels' records where they are missing.
+    void GetCheckPointCount();
     void ShowClearReward(const QuestData& kept);
     void ShowCompleteReward(const QuestData& kept);
     void ShowCompleteFigure(int figureId, const QuestData& kept);
@@ -36,6 +37,7 @@ private:
 
     const QuestMaster* questMaster = nullptr;
     std::optional<int> currentLevel;
+    std::array<int, Define::maxChapter> checkPointCount{};
     bool isLoaded = false;
 };
 

@@ -101,7 +101,8 @@ void QuestDetailChildFigureDetailJob::ShowElements(const FigureMaster& figure, i
 void QuestDetailChildFigureDetailJob::ShowSpell(const SpellMaster& master, int level) {
     const std::string consumes = master.GetConsumeTypeText();
     spellName->SetText(master.GetName());
-    spellCost->SetText(consumes.empty() ? "" : fmt::format("i{} {}", consumes, master.GetUseMP(level)));
+    // The spell's base cost at any level: the pane describes the spell, where a battle prices a cast.
+    spellCost->SetText(consumes.empty() ? "" : fmt::format("i{} {}", consumes, master.mp));
     spellSuccessRate->SetText(
         PercentText(static_cast<int>(std::lrint(master.GetSuccessRate(level, nullptr, 0)))));
     spellDescription->SetText(master.GetDescriptionText(level));
