@@ -116,8 +116,13 @@ protected:
 
     /// A board whose piece is mirrored.
     void LendBoard() {
+        Node* board = MenuLayers::Parent(Define::Layer::PanelObjects)->AddChild("board");
+        board->position = {10, 40, 0};
+        for (const float z : {-10.0f, 10.0f}) board->AddChild("panel")->position.z = z;
+        piece = board->AddChild("piece");
+        piece->position = {-20, 0, 2};
         cutSceneBoard.isPieceFlipped = [] { return true; };
-        cutSceneBoard.pieceZ = [] { return 0.0f; };
+        cutSceneBoard.piece = [this] { return piece.get(); };
         cutSceneBoard.gameOver = [this] {
             ++gameOvers;
             return Routine();
@@ -161,6 +166,8 @@ protected:
 
     size_t expectedErrors = 0;
     int gameOvers = 0;
+    /// Stands in for the leader's piece, between two of the board's panels.
+    Handle<Node> piece;
 };
 
 TEST_F(CutSceneTest, ATestThatFailsJumpsToItsSection) {
@@ -377,6 +384,40 @@ TEST_F(CutSceneTest, AnActorIsPlacedMovedAndMirrored) {
     EXPECT_EQ(actor->position, Vec3(30, 5, 0));
     EXPECT_EQ(actor->scale.x, -1);
     EXPECT_TRUE(actor->GetComponent<SpriteAnim>()->IsPlaying());
+}
+
+TEST_F(CutSceneTest, AnOffsetStandsAnActorInFrontOfOrBehindThePieceWhereItIs) {
+    LendBoard();
+    for (const int offset : {-1, 1}) {
+        SCOPED_TRACE(offset);
+        Begin({Do(SSCreate, "-40:10:0:Wren", "hero"), Do(SSFlip, "hero", 1),
+               Do(SpriteZOffset, "hero", offset), Do(SSMove, "hero", "30:5:0:0.2"), Do(Wait, 1)});
+        const Node* stage = CutSceneJob::instance()->node()->Find("vinetteParent");
+        const auto onStage = [&](Vec2 place) {
+            return stage->WorldTransform() * Affine::From(place, 0, {-1, 1});
+        };
+        const auto expectAt = [](const Affine& actual, const Affine& expected) {
+            for (const auto [is, shouldBe] :
+                 {std::pair(actual.x, expected.x), std::pair(actual.y, expected.y),
+                  std::pair(actual.origin, expected.origin)}) {
+                EXPECT_LT(glm::distance(is, shouldBe), 1e-3f);
+            }
+        };
+        pilot.Step(4);
+        const Handle<Node> actor = piece->Parent()->Find("Wren");
+        ASSERT_TRUE(actor);
+        expectAt(actor->WorldTransform(), onStage({-40, 10}));
+
+        const std::vector<Node*> order = piece->Parent()->ChildrenInDrawOrder();
+        const auto at = [&](const Node* node) { return std::ranges::find(order, node) - order.begin(); };
+        EXPECT_EQ(at(actor->Parent()), offset < 0 ? 2 : 1) << "between the panels, and drawn later in front";
+        EXPECT_EQ(at(piece), offset < 0 ? 1 : 2);
+
+        pilot.Step(30);
+        expectAt(actor->WorldTransform(), onStage({30, 5}));
+        Finish();
+        EXPECT_FALSE(actor);
+    }
 }
 
 TEST(CutScenePagesTest, APageHoldsThreeLinesAndBeginsWithNoEmptyOne) {

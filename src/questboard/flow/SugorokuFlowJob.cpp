@@ -68,7 +68,7 @@ void SugorokuFlowJob::OnDestroy() {
 
 void SugorokuFlowJob::LendBoardToCutScenes() {
     cutSceneBoard.isPieceFlipped = [] { return MainChara().IsFlip(); };
-    cutSceneBoard.pieceZ = [] { return MainChara().GetPosition(PlayerCell().x, PlayerCell().y).z; };
+    cutSceneBoard.piece = [] { return MainChara().mainChara.get(); };
     cutSceneBoard.gameOver = [this] {
         // The loop must not go on to the panel's event meanwhile.
         StopAllRoutines();

@@ -215,7 +215,7 @@ void CutSceneJob::RunAtOnce(CutSceneRow row) {
         case SSMove: return stage->PrefabMove(row);
         case SSAnim: return stage->PrefabAnim(row);
         case SSFlip: return stage->SSFlip(row);
-        case SpriteZOffset: return stage->PrefabOffsetZ(row, cutSceneBoard.pieceZ());
+        case SpriteZOffset: return stage->PrefabOffsetZ(row, cutSceneBoard.piece());
         case PrefabOpe: return stage->PrefabOpe(row);
         case CommandType::Shake:
             if (row.Int(0) == 0 || row.Int(0) == 1) SetShaking(row.Int(0) == 0);

@@ -1,5 +1,7 @@
 #include "shell/cutscene/CutSceneStage.h"
 
+#include <glm/trigonometric.hpp>
+
 #include "core/screen/TweenPlayer.h"
 #include "engine/base/Log.h"
 #include "engine/base/Strings.h"
@@ -68,8 +70,25 @@ void CutSceneStage::SSFlip(CutSceneRow row) {
     if (Node* actor = Actor(row)) actor->scale = {row.Text(1) == "1" ? -1 : 1, 1};
 }
 
-void CutSceneStage::PrefabOffsetZ(CutSceneRow row, float pieceZ) {
-    if (Node* actor = Actor(row)) actor->position.z = pieceZ + row.Float(1) * zPerOffset;
+void CutSceneStage::PrefabOffsetZ(CutSceneRow row, Node* piece) {
+    Node* actor = Actor(row);
+    if (!actor || !piece) return;
+    // Depth orders siblings only, so the actor goes beside the piece, in a frame that stands where the stage
+    // does: it keeps its place and size on screen, and its moves and turns are still the stage's.
+    Node* board = piece->Parent();
+    Node* frame = actor->Parent();
+    if (frame == vinetteParent.get()) {
+        frame = board->AddChild("CutSceneFrame");
+        actor->SetParent(frame);
+        onBoard.emplace_back(frame);
+    } else if (frame->Parent() != board) {
+        frame->SetParent(board);
+    }
+    const Affine stage = board->WorldTransform().Inverse() * vinetteParent->WorldTransform();
+    const float determinant = stage.x.x * stage.y.y - stage.x.y * stage.y.x;
+    frame->position = Vec3(stage.origin, piece->position.z + row.Float(1) * zPerOffset);
+    frame->scale = {std::copysign(glm::length(stage.x), determinant), glm::length(stage.y)};
+    frame->angle = glm::degrees(std::atan2(-stage.y.x, stage.y.y));
 }
 
 void CutSceneStage::PrefabOpe(CutSceneRow row) {
@@ -80,6 +99,11 @@ void CutSceneStage::PrefabOpe(CutSceneRow row) {
 
 void CutSceneStage::Bind(Binder& binder) {
     BIND_FIELDS(binder, vinetteParent, prefabParent);
+}
+
+void CutSceneStage::OnDestroy() {
+    // What went onto the board leaves with the rest of the scene.
+    for (Node* frame : onBoard) Destroy(frame);
 }
 
 Node* CutSceneStage::Actor(CutSceneRow row) const {

@@ -17,10 +17,13 @@ public:
     void PrefabMove(CutSceneRow row);
     void PrefabAnim(CutSceneRow row);
     void SSFlip(CutSceneRow row);
-    void PrefabOffsetZ(CutSceneRow row, float pieceZ);
+    /// Stands the actor on the board beside `piece`, where it stays on the same place on screen, in front of
+    /// the piece for a negative offset and behind it for a positive one. It stays there until the scene ends.
+    void PrefabOffsetZ(CutSceneRow row, Node* piece);
     void PrefabOpe(CutSceneRow row);
 
     void Bind(Binder& binder) override;
+    void OnDestroy() override;
 
 private:
     /// The actor that the row's first parameter names; an unknown one is logged.
@@ -30,6 +33,8 @@ private:
     Handle<Node> vinetteParent, prefabParent;
     std::map<std::string, Handle<Node>> prefabs;
     std::map<std::string, Handle<Node>> opePrefabs;
+    /// The frames in which actors stand on the board, outside the scene's window.
+    std::vector<Handle<Node>> onBoard;
     /// The names of the actors whose sequence of animations is running.
     std::set<std::string> isPlayingAnim;
 };
