@@ -14,6 +14,9 @@ constexpr Vec2 halfCell{22, 11};
 constexpr float topCellY = 80;
 constexpr float zPerRow = 5;
 constexpr float dropSeconds = 0.5f;
+/// The sphere that takes the taps of a figure, a chest or an object, about the centre of its cell.
+constexpr float tapRadius = 15;
+constexpr Vec2 tapCentre{0, 5};
 
 }  // namespace
 
@@ -33,6 +36,28 @@ std::optional<Cell> BattleRoot::CellAt(Vec2 worldPoint) {
     const Cell cell{static_cast<int>(std::lround((down + across) / 2)),
                     static_cast<int>(std::lround((down - across) / 2))};
     return cell.IsInside() ? std::optional(cell) : std::nullopt;
+}
+
+std::optional<float> BattleRoot::TapDepth(const Node& view, Vec2 worldPoint) {
+    if (!view.IsActiveInScene() || view.IsDoomed()) return std::nullopt;
+    const float off = glm::distance(view.WorldTransform().Inverse() * worldPoint, tapCentre);
+    // Also false for a view that is scaled to nothing.
+    if (!(off <= tapRadius)) return std::nullopt;
+    return view.position.z - std::sqrt(tapRadius * tapRadius - off * off);
+}
+
+std::optional<Cell> BattleRoot::NearestTap(Vec2 worldPoint, const std::function<const Node*(Cell)>& viewOf) {
+    std::optional<Cell> nearest;
+    float nearestDepth = 0;
+    for (const Cell cell : cellsByRow) {
+        const Node* view = viewOf(cell);
+        const std::optional<float> depth = view ? TapDepth(*view, worldPoint) : std::nullopt;
+        if (depth && (!nearest || *depth < nearestDepth)) {
+            nearest = cell;
+            nearestDepth = *depth;
+        }
+    }
+    return nearest;
 }
 
 void BattleRoot::Stand(Node* node, Cell cell, float zOffset) {

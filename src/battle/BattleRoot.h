@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 
 #include "battle/model/GameData.h"
 #include "core/screen/GameBehaviour.h"
@@ -24,6 +25,14 @@ public:
     static Vec2 GetPanelPosition(Cell cell);
     /// The cell whose diamond holds a world point.
     static std::optional<Cell> CellAt(Vec2 worldPoint);
+
+    /// How near the eye a press at a world point meets the tap sphere of a view that stands on a cell, the
+    /// smaller the nearer; none if it misses. The sphere reaches from 10 units below the cell's centre to 20
+    /// above it, and 15 to either side.
+    static std::optional<float> TapDepth(const Node& view, Vec2 worldPoint);
+    /// The cell of the view that a press meets nearest, of those that `viewOf` gives; of two as near, the
+    /// first in rows. Placement cursors answer to their diamonds instead.
+    static std::optional<Cell> NearestTap(Vec2 worldPoint, const std::function<const Node*(Cell)>& viewOf);
 
     /// Puts a node of one of the board's layers on a cell.
     static void Stand(Node* node, Cell cell, float zOffset = 0);

@@ -136,12 +136,13 @@ Routine BattleFlowJob::GameStart() {
     Ombrisel2ReplayKit::StartRecording();
     co_yield WaitForSeconds(setUpSeconds);
 
+    // The stage's own objects come with its panels, and the enemy's after them.
     BattlePanelObject& objects = *BattlePanelObject::instance();
     BattlePanel::instance()->SyncPanels();
+    for (const Cell cell : BattleSetup::PlaceStageObjects(data, 0)) objects.CreatePanelObject(cell, true);
     SEPlayer::Play("Drop");
     co_yield WaitForSeconds(setUpSeconds);
 
-    for (const Cell cell : BattleSetup::PlaceStageObjects(data, 0)) objects.CreatePanelObject(cell, true);
     for (const Cell cell : BattleSetup::PlaceEnemyObjects(data, 0)) objects.CreatePanelObject(cell, true);
     for (const Cell cell : BattleSetup::PlaceChests(data)) BattlePanelItem::instance()->CreateItem(cell);
     for (const Cell cell : BattleSetup::PlaceFigures(data, save.battleData.isBoss))

@@ -79,17 +79,18 @@ void TurnInput::ToggleFigures() {
 }
 
 void TurnInput::OnPress() {
-    const std::optional<Cell> cell = BattleRoot::CellAt(Input::Pointer());
+    const Vec2 point = Input::Pointer();
+    const std::optional<Cell> cell = BattleRoot::CellAt(point);
     // A button or a cursor answers for itself.
-    pressUsed = Collider::Pick(Input::Pointer()) != nullptr;
+    pressUsed = Collider::Pick(point) != nullptr;
     if (const auto hand = figures.PressedSlot()) {
         if (hand->player == Side::Player) return PressHand(hand->index);
         if (!picked) return Explain(*figures.GetSelectFigure(hand->player, hand->index));
         pressUsed = false;
     } else if (cell && cell == Board().selected) {
-        pushPos = Input::Pointer();
-    } else if (cell && !picked) {
-        Explain(*cell);
+        pushPos = point;
+    } else if (!picked) {
+        ExplainAt(point);
     }
 }
 
@@ -113,22 +114,23 @@ void TurnInput::Pick(int slot) {
     Preview(std::nullopt);
 }
 
-void TurnInput::Explain(Cell cell) {
-    if (BattleFigure* figure = figures.GetFieldChara(cell)) return Explain(*figure);
-    BattlePanelObj* object = BattlePanelObject::instance()->GetPanelObject(cell);
-    if (object && object->node()->IsActive()) {
+void TurnInput::ExplainAt(Vec2 point) {
+    // An object answers before a chest, and a chest before a figure, even one that stands in front of it.
+    if (const std::optional<Cell> cell = BattlePanel::GetBattlePanelRaycast(point)) {
         Cancel();
-        const GamePanelObject& model = *data.panel.panelObject[cell];
+        const GamePanelObject& model = *data.panel.panelObject[*cell];
         BattleFigureInfo::Open().SetBattleObjectInfo(model);
         if (model.master().predictionTextId != 0)
-            Board().CreateSpellSelect(cell, model.master().GetPrediction());
-        object->SetAnimation("Selected");
+            Board().CreateSpellSelect(*cell, model.master().GetPrediction());
+        BattlePanelObject::instance()->GetPanelObject(*cell)->SetAnimation("Selected");
         pressUsed = true;
-    } else if (SpriteAnim* chest = BattlePanelItem::instance()->GetItem(cell)) {
+    } else if (const std::optional<Cell> cell = BattlePanelItem::instance()->GetTreasureBoxRaycast(point)) {
         Cancel();
         BattleFigureInfo::Open().SetTreasureBoxInfo();
-        chest->Play("Selected");
+        BattlePanelItem::instance()->GetItem(*cell)->Play("Selected");
         pressUsed = true;
+    } else if (const std::optional<Cell> cell = BattlePanel::GetPutFigureRaycast(point)) {
+        Explain(*figures.GetFieldChara(*cell));
     }
 }
 

@@ -35,7 +35,8 @@ private:
     void OnPress();
     void PressHand(int slot);
     void Pick(int slot);
-    void Explain(Cell cell);
+    /// Explains the object, chest or board figure that a press at a world point meets.
+    void ExplainAt(Vec2 point);
     void Explain(BattleFigure& figure);
     void FollowPointer();
     void OnRelease();

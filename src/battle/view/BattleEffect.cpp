@@ -25,8 +25,8 @@ constexpr struct {
 };
 constexpr std::string_view protectionEffectFile = "Effect_Protection";
 
-/// Long enough for its trail to fade.
-constexpr float lifeSeconds = 1.4f;
+/// Long enough for its trail to fade after it arrives.
+constexpr float lifeSeconds = 2;
 
 Node* Launch(Vec2 from, Vec2 to, std::string_view key) {
     Node* effect = key.empty() ? nullptr : CreatePrefab::CreateBattle(key);

@@ -52,7 +52,6 @@ void BattleFigureInfo::Hide() {
 void BattleFigureInfo::SetFigureParam(const GameFigureParam& figure, std::optional<int> slot, bool usedSpell,
                                       Action useSpell) {
     ShowPages({Page::Header, Page::Details});
-    slotMarks->SetActive(slot.has_value());
     for (int i = 0; i < std::ssize(selectSprite); ++i) selectSprite[i]->SetEnabled(slot == i);
     figureAbilityLabel->SetText(figure.GetFigureMaster().GetDescription());
     ShowEquipment(figure);
@@ -88,9 +87,9 @@ void BattleFigureInfo::SetBattleObjectInfo(const GamePanelObject& object) {
 
 void BattleFigureInfo::Bind(Binder& binder) {
     READ_FIELDS(binder, upColor, downColor);
-    BIND_FIELDS(binder, displayObject, figureNameLabel, figureLevelLabel, figureAbilityLabel, slotMarks,
-                selectSprite, attributeSprite, attributeName, rows, equipRoot, equipSprite, equipName,
-                equipValue, specialValue);
+    BIND_FIELDS(binder, displayObject, figureNameLabel, figureLevelLabel, figureAbilityLabel, selectSprite,
+                attributeSprite, attributeName, rows, equipRoot, equipSprite, equipName, equipValue,
+                specialValue);
     BIND_FIELDS(binder, magicRoot, magicWords, magicSprite, magicNameLabel, magicDetailLabel, mpLabel,
                 magicSuccessRateLabel, useButton);
     BIND_FIELDS(binder, decideButton, cancelButton, magic2DecideButton, magic2CancelButton, magic2NameLabel,

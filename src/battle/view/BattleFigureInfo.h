@@ -23,7 +23,8 @@ public:
     /// Another can open while it fades.
     static void Hide();
 
-    /// `slot` is its place in the player's hand. With `useSpell`, its spell has a button.
+    /// `slot` is its place in the player's hand, whose dot is lit; any other figure leaves the three dots
+    /// unlit. With `useSpell`, its spell has a button.
     void SetFigureParam(const GameFigureParam& figure, std::optional<int> slot = {}, bool usedSpell = false,
                         Action useSpell = {});
     /// The figure's numbers as a cell would change them, and the buttons to place it or not.
@@ -57,7 +58,6 @@ private:
 
     std::array<Handle<Node>, ToInt(Page::Max)> displayObject;
     Handle<Label> figureNameLabel, figureLevelLabel, figureAbilityLabel;
-    Handle<Node> slotMarks;
     Three<Sprite> selectSprite, attributeSprite;
     Three<Label> attributeName;
     Values param, attribute;

@@ -1,6 +1,8 @@
 #include "battle/view/BattlePanel.h"
 
 #include "battle/BattleRoot.h"
+#include "battle/view/BattleChara.h"
+#include "battle/view/BattlePanelObject.h"
 #include "core/input/ClickAction.h"
 #include "core/util/ExMethod.h"
 #include "engine/layout/Templates.h"
@@ -105,6 +107,20 @@ void BattlePanel::RemoveSelect() {
 std::optional<Cell> BattlePanel::GetPanelRaycast(Vec2 point) const {
     const std::optional<Cell> cell = BattleRoot::CellAt(point);
     return cell && selectPanel[*cell] ? cell : std::nullopt;
+}
+
+std::optional<Cell> BattlePanel::GetBattlePanelRaycast(Vec2 point) {
+    return BattleRoot::NearestTap(point, [](Cell cell) -> const Node* {
+        const BattlePanelObj* view = BattlePanelObject::instance()->GetPanelObject(cell);
+        return view ? view->node() : nullptr;
+    });
+}
+
+std::optional<Cell> BattlePanel::GetPutFigureRaycast(Vec2 point) {
+    return BattleRoot::NearestTap(point, [](Cell cell) -> const Node* {
+        const BattleFigure* figure = BattleChara::instance()->GetFieldChara(cell);
+        return figure ? figure->node() : nullptr;
+    });
 }
 
 void BattlePanel::CreateEffect(Cell cell, int attr) {

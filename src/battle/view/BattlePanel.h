@@ -38,6 +38,9 @@ public:
     void RemoveSelect();
     /// The cell of the cursor under a world point.
     std::optional<Cell> GetPanelRaycast(Vec2 point) const;
+    /// The cell of the shown battle object, or of the board's figure, that a press at a world point meets.
+    static std::optional<Cell> GetBattlePanelRaycast(Vec2 point);
+    static std::optional<Cell> GetPutFigureRaycast(Vec2 point);
 
     /// Marks a cell that the previewed move would enclose.
     void CreateEffect(Cell cell, int attr);

@@ -25,6 +25,13 @@ void BattlePanelItem::CreateItem(Cell cell) {
     BattleRoot::DropIn(chest, dropHeight);
 }
 
+std::optional<Cell> BattlePanelItem::GetTreasureBoxRaycast(Vec2 point) const {
+    return BattleRoot::NearestTap(point, [this](Cell cell) -> const Node* {
+        const SpriteAnim* chest = panelItemObj[cell];
+        return chest ? chest->node() : nullptr;
+    });
+}
+
 void BattlePanelItem::ClearItem(Cell cell, int itemId) {
     SpriteAnim* chest = std::exchange(panelItemObj[cell], nullptr);
     if (!chest) return;

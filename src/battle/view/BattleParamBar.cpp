@@ -32,7 +32,15 @@ int CountingNumber::Follow(int value) {
     return static_cast<int>(shown);
 }
 
+void CountingNumber::Jump(int value) {
+    target = value;
+    shown = static_cast<float>(value);
+    rate = 0;
+}
+
 void BattleParamBar::Initialize(int value, int max) {
+    shownValue.Jump(value);
+    valueLabel->SetText(ToText(value));
     share = ShareOf(value, max);
     slider->SetValue(share);
     delaySlider->SetValue(share);

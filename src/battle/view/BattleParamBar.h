@@ -10,6 +10,8 @@ class CountingNumber {
 public:
     /// Takes one frame's step, and gives what to show.
     int Follow(int value);
+    /// Shows the number itself from now on, with no count.
+    void Jump(int value);
 
 private:
     int target = 0;
@@ -20,7 +22,7 @@ private:
 /// Hit points or magic points: a bar, a paler one that lags behind a loss, the numbers, and their previews.
 class BattleParamBar : public Component {
 public:
-    /// Shows these at once.
+    /// Shows the value and the bars at once; the maximum counts up to its number.
     void Initialize(int value, int max);
     /// Takes one frame's step toward these.
     void Follow(int value, int max);
