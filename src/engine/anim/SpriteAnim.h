@@ -42,6 +42,8 @@ public:
     float Speed() const { return speed; }
 
     /// Each logs an unknown part.
+    Node* Part(std::string_view name) const;
+    /// Hides or shows the part with everything under it.
     void Hide(std::string_view part, bool hidden);
     void SetCell(std::string_view part, std::string_view spriteName);
     /// Replaces what hangs under the part by a copy of a template, which plays its own clips; gives that
@@ -61,7 +63,6 @@ private:
         const SpriteInfo* image;
     };
 
-    Node* Part(std::string_view name) const;
     void BindTrack(const Track& track);
     void ReleaseParts();
     void ShowFrame() const;
