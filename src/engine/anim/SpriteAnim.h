@@ -41,7 +41,7 @@ public:
     const std::string& Animation() const { return animationName; }
     float Speed() const { return speed; }
 
-    /// Each logs an unknown part.
+    /// The part of that name, or null. It and the three below log an unknown part.
     Node* Part(std::string_view name) const;
     /// Hides or shows the part with everything under it.
     void Hide(std::string_view part, bool hidden);
