@@ -1,10 +1,13 @@
 #include "core/adapter/Resolution.h"
+#include "core/behaviour/Motion.h"
 #include "core/effect/CameraFade.h"
 #include "core/effect/Shake.h"
 #include "core/view/SpriteAnimHelper.h"
 #include "core/view/ViewDisp.h"
 #include "engine/base/Time.h"
 #include "engine/render/Canvas.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/Sprite.h"
 #include "support/StageTest.h"
 
 namespace Ombrisel2 {
@@ -55,6 +58,33 @@ TEST_F(Effects, QueuedAnimationsPlayOnceAndTheLastRepeats) {
     ExpectErrors({"Notfound anim Dance Puppet"});
 }
 
+TEST_F(Effects, APartHidesAloneOrWithThePartsUnderIt) {
+    Node* puppet = Show("Puppet");
+    auto* helper = puppet->AddComponent<SpriteAnimHelper>();
+    const auto shown = [&] {
+        std::string seen;
+        for (const Sprite* picture : puppet->Find("Arm")->GetComponentsInChildren<Sprite>())
+            seen +=
+                picture->IsLive() ? picture->node()->name.empty() ? "arm " : picture->node()->name + " " : "";
+        return seen;
+    };
+    const struct {
+        const char* part;
+        bool hidden, child;
+        const char* seen;
+    } steps[]{
+        {"Arm", true, false, "Held Tip "},     {"Arm", true, true, ""},      {"Held", false, false, "Held "},
+        {"Arm", false, true, "arm Held Tip "}, {"Held", true, true, "arm "},
+    };
+    for (const auto& step : steps) {
+        helper->Hide(step.part, step.hidden, step.child);
+        EXPECT_EQ(shown(), step.seen) << step.part << step.hidden << step.child;
+    }
+    puppet->Find("Arm")->SetActive(false);
+    helper->Hide("Arm", false, false);
+    EXPECT_EQ(shown(), "arm ") << "a part switched off whole comes back alone";
+}
+
 TEST_F(Effects, AViewRestsOffScreenAndKeepsItsHiddenParts) {
     Node* puppet = Show("Puppet");
     puppet->AddComponent<ViewDisp>();
@@ -82,6 +112,14 @@ TEST_F(Effects, SmallBehavioursActByThemselves) {
     EXPECT_TRUE(screen->Find("nest")->Find("Arm"));
     EXPECT_THAT(screen->Find("bubble")->size.x, testing::AllOf(testing::Gt(40), testing::Lt(60)));
     EXPECT_EQ(screen->Find("row")->position.x, -50);
+
+    const Label* counter = screen->Find("counter")->GetComponent<Label>();
+    EXPECT_EQ(counter->color.a, 0) << "a counter starts hidden";
+    screen->Find("counter")->GetComponent<CountEffect>()->Alpha = 1;
+    pilot.Step(50);
+    EXPECT_NEAR(counter->color.a, 0.51f, 0.001f);
+    pilot.Step(60);
+    EXPECT_EQ(counter->color.a, 0);
 }
 
 TEST(Adapters, FollowTheScreensHeight) {

@@ -2,8 +2,10 @@
 #include <source_location>
 
 #include "core/bundle/AssetBundleManager.h"
+#include "core/input/ButtonActions.h"
 #include "core/input/PressFF.h"
 #include "core/sound/BGMPlayer.h"
+#include "core/sound/SEObject.h"
 #include "core/sound/SEPlayer.h"
 #include "core/sound/SoundPlay.h"
 #include "core/sound/SoundSettings.h"
@@ -215,6 +217,47 @@ TEST_F(Sound, ASourceSeeksAndPlaysOnWhileMuted) {
     ExpectTone(0.3, 1600);
     Listen(0.15);
     EXPECT_FALSE(source->IsPlaying());
+}
+
+/// Buttons of each kind, with the sounds that they may play.
+class ButtonSounds : public ServicesTest {
+protected:
+    ButtonSounds() {
+        WriteBundle("bgm", {});
+        WriteBundle("se", {{"other03 - mono.ogg", Tones({{500, 0.2}})},
+                           {"se02.ogg", Tones({{600, 0.2}})},
+                           {"se03.ogg", Tones({{700, 0.2}})}});
+        WriteBundle("master", {{"table.txt", ""}});
+        Add<AssetBundleManager>();
+        Add<SEPlayer>();
+        Step();
+    }
+
+    static std::vector<std::string> Playing() {
+        std::vector<std::string> files;
+        for (const SEObject* sound : SEPlayer::instance()->node()->GetComponents<SEObject>())
+            files.push_back(sound->playFile());
+        return files;
+    }
+};
+
+TEST_F(ButtonSounds, EveryKindPulsesButOnlyADecisionOrACancelIsHeard) {
+    using enum ButtonActions::Action;
+    const std::vector<std::pair<ButtonActions::Action, std::vector<std::string>>> cases{
+        {Decide, {"Other03 - Mono"}}, {Select, {}}, {Cancel, {"SE02"}}, {NoSound, {}}};
+    for (const auto& [kind, heard] : cases) {
+        auto* button = Add<ButtonActions>();
+        button->actionType = kind;
+        Step();
+        button->OnPress(true);
+        EXPECT_EQ(Playing(), heard) << ToInt(kind);
+        Step(15);
+        EXPECT_GT(button->node()->scale.x, 1.01f) << ToInt(kind);
+        Step(30);
+        EXPECT_NEAR(button->node()->scale.x, 1, 1e-4) << ToInt(kind);
+        Step(30);
+        EXPECT_THAT(Playing(), IsEmpty());
+    }
 }
 
 using Clips = ServicesTest;

@@ -74,6 +74,22 @@ TEST_F(TroopFlowTest, AnEditIsStoredOnLeavingAndHealsOnlyOutsideAQuest) {
     }
 }
 
+TEST_F(TroopFlowTest, TheEditorShowsTheHitPointsThatALighterTroopWouldTakeAway) {
+    Staging::OpenEmptyMenu(pilot, EnterFirstQuest);
+    const int hp = Wren().hp;
+    ASSERT_EQ(hp, Wren().TotalHP());
+    CharacterData lighter = Wren();
+    lighter.GetTroop(0)->FindTroopFigureData(footman).AddFigureCount(1, -1);
+    ASSERT_LT(lighter.TotalHP(), hp);
+
+    Begin();
+    Tap({"editButton", "cell0", "inTroopFigureAmountDown0"});
+    EXPECT_TRUE(Sight::Take().HasText(fmt::format("{}/{}", hp, lighter.TotalHP())));
+    Tap({"backButton", "backButton"});
+    EXPECT_EQ(Wren().hp, lighter.TotalHP()) << "what was shown is taken once the troop is stored";
+    ExpectNothingLeft();
+}
+
 TEST_F(TroopFlowTest, EachBrokenRuleIsRefusedAndTheEditorStaysOpen) {
     const struct {
         int text, footmen, cost;

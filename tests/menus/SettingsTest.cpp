@@ -99,7 +99,7 @@ TEST_F(SettingsTest, ADeadServerOrAShortCodeChangesNothing) {
 
     EnterCode("1234567");
     EXPECT_TRUE(Shows(textWrongLength));
-    Tap({"okButton", "password"});
+    Tap({"okButton"});
     pilot.Type("8");
     Tap({"yesButton"});
     AwaitMessage();

@@ -68,6 +68,13 @@ TEST_F(UseItemTest, HealsTheLivingByTheirOwnShareAndRevivesTheFallen) {
     EXPECT_EQ(Hero().hp, 73) << "half of 145 rounded up, once";
 }
 
+TEST_F(UseItemTest, AShareIsTakenOfTheWholeAmount) {
+    ItemMaster& potion = Give(Effect::HP, 10, Target::Character);
+    potion.effectMulData[0] = 58;
+    Use(potion, 5);
+    EXPECT_EQ(Hero().hp, 1 + 29) << "0.58 x (5 x 10), where (0.58 x 5) x 10 gives 28.999998";
+}
+
 TEST_F(UseItemTest, ReportsSeveralRanksOnceAndAfterHealing) {
     saveData.sugorokuData.isPlay = true;
     std::vector<int> ranks;

@@ -30,7 +30,12 @@ void CountEffect::SetColor(float r, float g, float b) {
 }
 
 void CountEffect::Bind(Binder& binder) {
-    READ_FIELDS(binder, Alpha, AnimSpeed);
+    READ_FIELDS(binder, AnimSpeed);
+}
+
+Routine CountEffect::Start() {
+    Alpha = 0;
+    return {};
 }
 
 void CountEffect::Update() {

@@ -17,7 +17,7 @@ private:
     float x_Offset = 0, y_Offset = 0;
 };
 
-/// Fades its node's label a little every frame, from whatever `Alpha` was last raised to.
+/// Fades its node's label a little every frame, from whatever `Alpha` was last raised to. It starts hidden.
 class CountEffect : public Component {
 public:
     float Alpha = 0;
@@ -25,6 +25,7 @@ public:
     void SetColor(float r, float g, float b);
 
     void Bind(Binder& binder) override;
+    Routine Start() override;
     void Update() override;
 
 private:

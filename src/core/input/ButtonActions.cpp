@@ -11,8 +11,6 @@ constexpr float scaleRatio = 1.05f;
 constexpr float duration = 0.5f;
 constexpr char decideSound[] = "Other03 - Mono";
 constexpr char cancelSound[] = "SE02";
-/// Softer than a decision: a choice within the screen, such as a count, a sort or a toggle.
-constexpr char selectSound[] = "SE03";
 
 }  // namespace
 
@@ -31,7 +29,6 @@ void ButtonActions::OnPress(bool isDown) {
     ValueTween::ScaleTo(node(), restingScale, {.time = duration / 2, .delay = duration / 2});
     if (actionType == Action::Decide) SEPlayer::Play(decideSound);
     if (actionType == Action::Cancel) SEPlayer::Play(cancelSound);
-    if (actionType == Action::Select) SEPlayer::Play(selectSound);
 }
 
 }  // namespace Ombrisel2

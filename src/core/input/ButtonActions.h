@@ -4,7 +4,8 @@
 
 namespace Ombrisel2 {
 
-/// A button's answer to the finger: a pulse, and for most a sound.
+/// A button's answer to the finger: a pulse, and a sound for a decision or a cancel. A choice within the
+/// screen (`Select`), such as a count, a sort or a toggle, only pulses.
 class ButtonActions : public Component {
 public:
     enum class Action { Decide, Select, Cancel, NoSound };

@@ -1,8 +1,23 @@
 #include "core/view/SpriteAnimHelper.h"
 
 #include "engine/base/Log.h"
+#include "engine/ui/Widget.h"
 
 namespace Ombrisel2 {
+namespace {
+
+/// A part is hidden through its own widgets, so that the parts under it can stay in sight; a part that was
+/// switched off whole is switched on again to be shown. Unnamed nodes under a part are its own picture, and
+/// named ones are parts of their own.
+void SetHidden(Node& part, bool hidden, bool child) {
+    for (Widget* picture : part.GetComponents<Widget>()) picture->SetEnabled(!hidden);
+    if (!hidden) part.SetActive(true);
+    for (Node* below : part.Children()) {
+        if (child || below->name.empty()) SetHidden(*below, hidden, child);
+    }
+}
+
+}  // namespace
 
 void SpriteAnimHelper::Initialize() {
     if (!root) root = node()->GetComponentInChildren<SpriteAnim>();
@@ -12,8 +27,8 @@ void SpriteAnimHelper::Play(std::string_view name) {
     if (root) root->Play(name);
 }
 
-void SpriteAnimHelper::Hide(std::string_view part, bool hidden) {
-    if (root) root->Hide(part, hidden);
+void SpriteAnimHelper::Hide(std::string_view part, bool hidden, bool child) {
+    if (Node* found = root ? root->Part(part) : nullptr) SetHidden(*found, hidden, child);
 }
 
 void SpriteAnimHelper::StackAnimetion(const std::vector<std::string>& names) {

@@ -16,8 +16,9 @@ public:
     /// Finds the picture; it runs by itself at creation.
     void Initialize();
     void Play(std::string_view name);
-    /// A part's children always go with it.
-    void Hide(std::string_view part, bool hidden);
+    /// Hides or shows the part's own picture, and with `child` the pictures of every part under it; without
+    /// it, the parts under it keep their own state.
+    void Hide(std::string_view part, bool hidden, bool child);
     /// Each queued animation plays once, and the last repeats until more arrive.
     void StackAnimetion(const std::vector<std::string>& names);
 

@@ -18,7 +18,9 @@ float ItemMaster::GetEffectMul(int characterId) const {
 }
 
 float ItemMaster::GetEffectParam(int characterId, int count) const {
-    return GetEffectMul(characterId) * static_cast<float>(count) * static_cast<float>(effectParam);
+    // The count multiplies the amount before the share does: the other order can land a hair below a
+    // whole number, which the heal then truncates.
+    return GetEffectMul(characterId) * (static_cast<float>(count) * static_cast<float>(effectParam));
 }
 
 bool ItemMaster::IsFixedTargetCharacter() const {

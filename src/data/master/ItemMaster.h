@@ -49,6 +49,7 @@ struct ItemMaster : IParameter {
     bool Set(CellReader& cells);
 
     float GetEffectMul(int characterId) const;
+    /// What `count` items give that character, in single precision: its share × (count × amount).
     float GetEffectParam(int characterId, int count) const;
     bool IsFixedTargetCharacter() const;
     int FixedTargetCharacterId() const { return ToInt(target) - 1; }

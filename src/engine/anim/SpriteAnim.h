@@ -41,7 +41,9 @@ public:
     const std::string& Animation() const { return animationName; }
     float Speed() const { return speed; }
 
-    /// Each logs an unknown part.
+    /// The part of that name, or null. It and the three below log an unknown part.
+    Node* Part(std::string_view name) const;
+    /// Hides or shows the part with everything under it.
     void Hide(std::string_view part, bool hidden);
     void SetCell(std::string_view part, std::string_view spriteName);
     /// Replaces what hangs under the part by a copy of a template, which plays its own clips; gives that
@@ -61,7 +63,6 @@ private:
         const SpriteInfo* image;
     };
 
-    Node* Part(std::string_view name) const;
     void BindTrack(const Track& track);
     void ReleaseParts();
     void ShowFrame() const;

@@ -50,7 +50,7 @@ void EquipListJob::Initialize(int categoryID, int index) {
 void EquipListJob::Bind(Binder& binder) {
     BIND_FIELDS(binder, carousel, equipCategoryRoot, figureIconGrid, leftButton, rightButton, questButton,
                 detail, noWearers, questIcon, categoryName, questName, equipName, equipParam, equipSP);
-    READ_FIELDS(binder, unseenColor, otherCategoryAlpha, cappedFigureAlpha);
+    READ_FIELDS(binder, unseenColor, cappedFigureColor, otherCategoryAlpha);
 }
 
 Routine EquipListJob::Start() {
@@ -123,7 +123,8 @@ void EquipListJob::DispEquipDetail(int index) {
     DispDescription(piece);
     for (const Wearer& wearer : wearers) {
         wearer.picture->Show(wearer.figureId, piece.ID);
-        wearer.picture->node()->alpha = wearer.cap < piece.rarity ? cappedFigureAlpha : 1;
+        const Color tint = wearer.cap < piece.rarity ? cappedFigureColor : Color();
+        for (Widget* part : wearer.picture->node()->GetComponentsInChildren<Widget>()) part->color = tint;
     }
 }
 

@@ -62,7 +62,9 @@ private:
     Handle<Sprite> questIcon;
     Handle<Label> categoryName, questName, equipName, equipParam, equipSP;
     Color unseenColor;
-    float otherCategoryAlpha = 1, cappedFigureAlpha = 1;
+    /// Over a figure whose slot cannot take the piece on show.
+    Color cappedFigureColor;
+    float otherCategoryAlpha = 1;
 };
 
 }  // namespace Ombrisel2

@@ -12,7 +12,7 @@ constexpr int elementCountTexts = 913;
 
 }  // namespace
 
-void TroopBox::Show(const CharacterData& character, const TroopData& troop) {
+void TroopBox::Show(const CharacterData& character, const TroopData& troop, HitPoints hitPoints) {
     charaFace->SetImage(FaceOf(character));
     charaName->SetText(character.GetCharacterMaster()->GetName());
     charaRank->SetText(OutOf(character.rank, character.MaxRank()));
@@ -21,7 +21,9 @@ void TroopBox::Show(const CharacterData& character, const TroopData& troop) {
 
     CharacterData leading = character;
     leading.SetTroop(0, troop);
-    troopHp->SetText(OutOf(std::min(character.hp, leading.TotalHP(0)), leading.TotalHP(0)));
+    const int totalHp = leading.TotalHP(0);
+    troopHp->SetText(
+        OutOf(hitPoints == HitPoints::Capped ? std::min(character.hp, totalHp) : character.hp, totalHp));
     troopMp->SetText(OutOf(leading.DefaultMP(0), leading.TotalMP(0)));
     troopCost->SetText(OutOf(troop.TotalCost(), character.cost));
     troopFigures->SetText(std::to_string(troop.FigureCountAll()));

@@ -44,7 +44,7 @@ void TroopEditJob::Initialize(const CharacterData& charaData, std::shared_ptr<Tr
     ShowFigures(resumedFigureId);
     const int figureId = CenteredFigure().figureId;
     FigureInfo(figureId == resumedFigureId ? *dispFigureLevel : HighestLevel(figureId));
-    troopBox->Show(editCharaData, *editTroop);
+    troopBox->Show(editCharaData, *editTroop, TroopBox::HitPoints::Current);
 }
 
 void TroopEditJob::Bind(Binder& binder) {
@@ -130,7 +130,7 @@ void TroopEditJob::UpdateFigure(int level, int amount) {
     if (haveOwner || (amount > 0 && figure.FigureCountAll() >= LimitOf(figure))) return;
     figure.AddFigureCount(level, amount);
     FigureInfo(level);
-    troopBox->Show(editCharaData, *editTroop);
+    troopBox->Show(editCharaData, *editTroop, TroopBox::HitPoints::Current);
     carousel->Cell(carousel->Index())->GetComponent<TroopEditIconJob>()->SetFigureCount(CountOf(figure));
     AdvanceTutorial();
 }

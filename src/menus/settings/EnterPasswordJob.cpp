@@ -29,6 +29,8 @@ Routine EnterPasswordJob::Answer(bool yes) {
     if (yes && DecodeUtf8(password->Value()).size() != codeLength) {
         co_yield SystemMessageJob::ShowMessage(TextMaster::GetText(textWrongLength),
                                                SystemMessageJob::ButtonType::Ok);
+        // The tap that closed the message took the field's focus; the player goes on typing the code.
+        Input::SetFocus(password.get());
         haveOwner = false;
         co_return;
     }
