@@ -22,6 +22,7 @@ using httplib::Request;
 using httplib::Response;
 using testing::ElementsAre;
 using testing::MatchesRegex;
+using testing::StartsWith;
 
 /// Stands for a save: every byte value, behind the mark that makes it valid here.
 std::string SaveOf(size_t size, char salt = 0) {
@@ -112,7 +113,7 @@ TEST_F(Transfer, TheServerAnswersCurlAndGuardsItsFolder) {
     EXPECT_EQ(std::ranges::distance(std::filesystem::directory_iterator(scratch.path / "store")), 1);
 }
 
-/// A client that sends its request a line at a time, and never its end.
+/// A client that sends its request a line at a time, and as a rule never its end.
 class TricklingClient {
 public:
     explicit TricklingClient(int port) : socket(::socket(AF_INET, SOCK_STREAM, 0)) {
@@ -134,11 +135,18 @@ public:
         return open = open && Send("X-Slow: yes\r\n");
     }
 
-private:
     bool Send(std::string_view line) const {
         return send(socket, line.data(), line.size(), MSG_NOSIGNAL) == static_cast<ssize_t>(line.size());
     }
 
+    /// The start of the answer, if one comes.
+    std::string Reply() const {
+        char answer[64];
+        const ssize_t got = recv(socket, answer, sizeof answer, 0);
+        return std::string(answer, static_cast<size_t>(std::max<ssize_t>(got, 0)));
+    }
+
+private:
     int socket;
     bool open = false;
 };
@@ -164,6 +172,19 @@ TEST_F(Transfer, TheServerAnswersOthersWhileClientsTrickleAndDropsThemSoon) {
         std::this_thread::sleep_for(250ms);
     }
     EXPECT_EQ(slow.size(), 0u);
+}
+
+TEST_F(Transfer, TheServerReadsNoMoreOfARequestThanTheLargestSaveTakes) {
+    const TransferServer server(scratch.path / "store");
+    const std::string code = Upload(CloudAt(server.url));
+    TricklingClient client(std::stoi(server.url.substr(server.url.rfind(':') + 1)));
+    const std::string line = "X-Long: " + std::string(8000, 'y') + "\r\n";
+    for (size_t sent = 0; sent < (9 << 20) && client.Send(line); sent += line.size()) {
+    }
+    client.Send("\r\n");
+    // Read whole, the request would be answered that the server has no such save.
+    EXPECT_THAT(client.Reply(), testing::AnyOf(testing::IsEmpty(), StartsWith("HTTP/1.1 400")));
+    EXPECT_TRUE(Download(CloudAt(server.url), code));
 }
 
 TEST_F(Transfer, TheServerSendsASaveOnceAndWholeWhateverRangesAreAsked) {
