@@ -35,7 +35,8 @@ void StartGame(Engine& engine) {
         });
     }
     // A damaged layout would leave its screen half made, and whatever relies on that screen without a
-    // part, so the game ends before it builds anything. Each fault is logged with its file and line.
+    // part; damaged settings or styles would make another game of it. So the game ends before it builds
+    // anything, with each fault logged with its file and line.
     if (!Templates::FindUnreadable().empty()) return BinChecker::GameOver();
     engine.LoadScene(SceneName::title);
 }
