@@ -6,6 +6,7 @@
 #include "core/service/Ombrisel2GooglePlayGames.h"
 #include "core/sound/BGMPlayer.h"
 #include "core/sound/SEPlayer.h"
+#include "data/global/BinChecker.h"
 #include "data/global/Global.h"
 #include "data/global/SceneName.h"
 #include "engine/layout/Templates.h"
@@ -33,6 +34,10 @@ void StartGame(Engine& engine) {
             Instantiate("Scenes/" + name, root);
         });
     }
+    // A damaged layout would leave its screen half made, and whatever relies on that screen without a
+    // part; damaged settings or styles would make another game of it. So the game ends before it builds
+    // anything, with each fault logged with its file and line.
+    if (!Templates::FindUnreadable().empty()) return BinChecker::GameOver();
     engine.LoadScene(SceneName::title);
 }
 

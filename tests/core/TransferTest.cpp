@@ -1,5 +1,9 @@
 #include <future>
 
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
 #include "core/job/JobMethod.h"
 #include "core/service/Cloud.h"
 #include "core/service/ServiceSettings.h"
@@ -18,6 +22,7 @@ using httplib::Request;
 using httplib::Response;
 using testing::ElementsAre;
 using testing::MatchesRegex;
+using testing::StartsWith;
 
 /// Stands for a save: every byte value, behind the mark that makes it valid here.
 std::string SaveOf(size_t size, char salt = 0) {
@@ -106,6 +111,96 @@ TEST_F(Transfer, TheServerAnswersCurlAndGuardsItsFolder) {
     EXPECT_EQ(curl("filesave.php", status + form), "413");
     EXPECT_NE(curl("filesave.php", status + "-H 'Transfer-Encoding: chunked' " + form), "200");
     EXPECT_EQ(std::ranges::distance(std::filesystem::directory_iterator(scratch.path / "store")), 1);
+}
+
+/// A client that sends its request a line at a time, and as a rule never its end.
+class TricklingClient {
+public:
+    explicit TricklingClient(int port) : socket(::socket(AF_INET, SOCK_STREAM, 0)) {
+        sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(static_cast<uint16_t>(port))};
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        open = connect(socket, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0 &&
+               Send("GET /ombrisel2/php/fileload.php?file=ABCD2345 HTTP/1.1\r\n");
+    }
+    TricklingClient(const TricklingClient&) = delete;
+    ~TricklingClient() { close(socket); }
+
+    /// Sends one more header line; whether the server still listens.
+    bool Trickle() {
+        for (char answer[512]; open;) {
+            const ssize_t got = recv(socket, answer, sizeof answer, MSG_DONTWAIT);
+            if (got < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) break;
+            open = got > 0;
+        }
+        return open = open && Send("X-Slow: yes\r\n");
+    }
+
+    bool Send(std::string_view line) const {
+        return send(socket, line.data(), line.size(), MSG_NOSIGNAL) == static_cast<ssize_t>(line.size());
+    }
+
+    /// The start of the answer, if one comes.
+    std::string Reply() const {
+        char answer[64];
+        const ssize_t got = recv(socket, answer, sizeof answer, 0);
+        return std::string(answer, static_cast<size_t>(std::max<ssize_t>(got, 0)));
+    }
+
+private:
+    int socket;
+    bool open = false;
+};
+
+TEST_F(Transfer, TheServerAnswersOthersWhileClientsTrickleAndDropsThemSoon) {
+    const TransferServer server(scratch.path / "store");
+    Cloud* cloud = CloudAt(server.url);
+    const std::string code = Upload(cloud);
+    const int port = std::stoi(server.url.substr(server.url.rfind(':') + 1));
+    std::vector<std::unique_ptr<TricklingClient>> slow;
+    for (int i = 0; i < 40; ++i) slow.push_back(std::make_unique<TricklingClient>(port));
+
+    const auto start = std::chrono::steady_clock::now();
+    cloud->timeLimit = 2s;
+    for (int round = 0; round < 3; ++round) {
+        for (auto& client : slow) EXPECT_TRUE(client->Trickle());
+        EXPECT_TRUE(Download(cloud, code));
+        std::this_thread::sleep_for(300ms);
+    }
+    // None keeps its worker for long, though each sends more well within the time allowed for a pause.
+    while (std::erase_if(slow, [](auto& client) { return !client->Trickle(); }), !slow.empty()) {
+        if (std::chrono::steady_clock::now() - start > 9s) break;
+        std::this_thread::sleep_for(250ms);
+    }
+    EXPECT_EQ(slow.size(), 0u);
+}
+
+TEST_F(Transfer, TheServerReadsNoMoreOfARequestThanTheLargestSaveTakes) {
+    const TransferServer server(scratch.path / "store");
+    const std::string code = Upload(CloudAt(server.url));
+    TricklingClient client(std::stoi(server.url.substr(server.url.rfind(':') + 1)));
+    const std::string line = "X-Long: " + std::string(8000, 'y') + "\r\n";
+    for (size_t sent = 0; sent < (9 << 20) && client.Send(line); sent += line.size()) {
+    }
+    client.Send("\r\n");
+    // Read whole, the request would be answered that the server has no such save.
+    EXPECT_THAT(client.Reply(), testing::AnyOf(testing::IsEmpty(), StartsWith("HTTP/1.1 400")));
+    EXPECT_TRUE(Download(CloudAt(server.url), code));
+}
+
+TEST_F(Transfer, TheServerSendsASaveOnceAndWholeWhateverRangesAreAsked) {
+    const TransferServer server(scratch.path / "store");
+    const std::string code = Upload(CloudAt(server.url));
+    std::string ranges = "bytes=0-";
+    while (ranges.size() < 6000) ranges += ",0-";
+    for (const std::string& range : {ranges, std::string("bytes=0-9"), std::string("bytes=-5")}) {
+        SCOPED_TRACE(range.substr(0, 12));
+        const std::string answer =
+            Process(fmt::format("curl -s --noproxy '*' -o /dev/null -w '%{{http_code}} %{{size_download}}' "
+                                "-H 'Range: {}' '{}/ombrisel2/php/fileload.php?file={}'",
+                                range, server.url, code))
+                .ReadLine();
+        EXPECT_EQ(answer, fmt::format("200 {}", mine.size()));
+    }
 }
 
 TEST_F(Transfer, TheDeleteComesFirstAndTheFormHasTheFileAndTheVersion) {

@@ -1,7 +1,10 @@
 #include "core/dialog/SystemMessageJob.h"
+#include "engine/backend/Desktop.h"
+#include "engine/base/Files.h"
 #include "flow/title/TitleWindows.h"
 #include "pilot/BoardStaging.h"
 #include "pilot/Duel.h"
+#include "pilot/TemporaryFolder.h"
 #include "questboard/board/DirectionSelectJob.h"
 #include "support/GameTest.h"
 
@@ -115,6 +118,21 @@ TEST_F(TitleTest, TheReturnToTheMapAbandonsTheRunForGood) {
     EXPECT_FALSE(LiveSave().sugorokuData.isPlay || LiveSave().sugorokuData.isBattle);
     Restart();
     EXPECT_FALSE(Offers("worldMapButton"));
+}
+
+TEST(DamagedLayout, EndsTheGameBeforeAnythingIsBuiltAndNamesItsFileAndLine) {
+    // Cut short, each of these once left the game to follow a screen or a part that it never had.
+    for (const std::string path : {"Scenes/Title.xml", "Prefabs/TopBar.xml", "Prefabs/NaviBar.xml",
+                                   "Ui/Camera.xml", "Ui/MapPlace.xml", "Ui/Button.xml", "Ui/Bar.xml"}) {
+        SCOPED_TRACE(path);
+        const TemporaryFolder overlay;
+        const std::string whole = Files::Read(Desktop::ResourceFolder() / path).value();
+        Files::WriteSafely(overlay.path / path, whole.substr(0, whole.size() / 2));
+        Pilot pilot({.overlays = {overlay.path}});
+        EXPECT_TRUE(pilot.Await("the end", [&] { return pilot.HasQuit(); }, 60));
+        EXPECT_THAT(pilot.Errors(), testing::ElementsAre(testing::MatchesRegex(path + ":[0-9]+: .+")));
+        EXPECT_FALSE(std::filesystem::exists(pilot.Home() / "savedata.dat"));
+    }
 }
 
 }  // namespace

@@ -7,8 +7,6 @@ using httplib::Request;
 using httplib::Response;
 using Handled = httplib::Server::HandlerResponse;
 
-constexpr size_t largestUpload = 8 << 20;
-
 enum Status { Ok = 200, BadRequest = 400, NotFound = 404, LengthRequired = 411, InsufficientStorage = 507 };
 
 void Reply(Response& response, Status status, const std::string& text) {

@@ -7,21 +7,7 @@
 
 #include "engine/base/Program.h"
 #include "transfer-server/Endpoints.h"
-
-namespace {
-
-/// Gives the port, or -1. Port 0 stands for any free one.
-int Bind(httplib::Server& server, const std::string& host, int port) {
-    // The library's own options would let a second server share a port that is taken.
-    server.set_socket_options([](socket_t socket) {
-        const int yes = 1;
-        setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
-    });
-    if (port == 0) return server.bind_to_any_port(host);
-    return server.bind_to_port(host, port) ? port : -1;
-}
-
-}  // namespace
+#include "transfer-server/TransferHttpServer.h"
 
 static int Run(int argc, char** argv) {
     std::string host = "127.0.0.1";
@@ -39,9 +25,9 @@ static int Run(int argc, char** argv) {
         return 1;
     }
     Ombrisel2::SaveStore store(folder);
-    httplib::Server server;
+    Ombrisel2::TransferHttpServer server(Ombrisel2::largestRequest);
     Ombrisel2::ServeTransfers(server, store);
-    const int boundPort = Bind(server, host, port);
+    const int boundPort = server.Bind(host, port);
     if (boundPort < 0) {
         fmt::print(stderr, "Cannot listen on {}:{}\n", host, port);
         return 1;

@@ -38,22 +38,34 @@ Element Convert(const pugi::xml_node& xml, const std::string& file, LineCounter&
     return element;
 }
 
-}  // namespace
-
-std::optional<Element> Element::Load(std::string_view resourcePath) {
+/// Reads and parses a resource's XML; logs why not, with the file and line, when it cannot.
+std::optional<std::string> Parse(std::string_view resourcePath, pugi::xml_document& document) {
     const std::string file = fmt::format("{}.xml", resourcePath);
-    const std::optional<std::string> source = Resources::Load(file);
+    std::optional<std::string> source = Resources::Load(file);
     if (!source) {
         Log::Error("Not found resource {}", resourcePath);
         return std::nullopt;
     }
-    LineCounter lines(*source);
-    pugi::xml_document document;
     if (const pugi::xml_parse_result result = document.load_buffer(source->data(), source->size()); !result) {
-        Log::Error("{}:{}: {}", file, lines.LineAt(result.offset), result.description());
+        Log::Error("{}:{}: {}", file, LineCounter(*source).LineAt(result.offset), result.description());
         return std::nullopt;
     }
-    return Convert(document.document_element(), file, lines);
+    return source;
+}
+
+}  // namespace
+
+std::optional<Element> Element::Load(std::string_view resourcePath) {
+    pugi::xml_document document;
+    const std::optional<std::string> source = Parse(resourcePath, document);
+    if (!source) return std::nullopt;
+    LineCounter lines(*source);
+    return Convert(document.document_element(), fmt::format("{}.xml", resourcePath), lines);
+}
+
+bool Element::Readable(std::string_view resourcePath) {
+    pugi::xml_document document;
+    return Parse(resourcePath, document).has_value();
 }
 
 const std::string* Element::Take(std::string_view name) const {

@@ -1,6 +1,7 @@
 #include "engine/layout/Templates.h"
 
 #include <map>
+#include <set>
 
 #include "engine/anim/Particles.h"
 #include "engine/anim/SpriteAnim.h"
@@ -9,6 +10,7 @@
 #include "engine/layout/Binder.h"
 #include "engine/layout/Includes.h"
 #include "engine/render/Camera.h"
+#include "engine/scene/Engine.h"
 #include "engine/scene/Resources.h"
 #include "engine/tween/Tween.h"
 #include "engine/tween/TweenTrigger.h"
@@ -190,6 +192,22 @@ void Templates::Check(std::string_view path) {
     holder.size = screenSize;
     Build(*element, &holder);
     element->ReportUnknownAttributes();
+}
+
+std::vector<std::string> Templates::FindUnreadable() {
+    std::vector<std::string> unreadable;
+    std::set<std::string, std::less<>> seen;
+    for (const std::filesystem::path& folder : Engine::Get().platform.resourceFolders) {
+        std::error_code error;
+        for (std::filesystem::recursive_directory_iterator entry(folder, error), end; !error && entry != end;
+             entry.increment(error)) {
+            if (entry->path().extension() != ".xml" || !entry->is_regular_file(error)) continue;
+            // The first folder that has a file is the one that it is read from.
+            std::string path = entry->path().lexically_relative(folder).replace_extension().generic_string();
+            if (seen.insert(path).second && !Element::Readable(path)) unreadable.push_back(std::move(path));
+        }
+    }
+    return unreadable;
 }
 
 }  // namespace Ombrisel2

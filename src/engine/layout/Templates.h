@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/scene/Node.h"
 
@@ -40,6 +41,10 @@ bool Exists(std::string_view path);
 
 /// Builds and binds a template without running any of it, so that its faults are logged.
 void Check(std::string_view path);
+
+/// Parses every XML file among the resources, so that one which is damaged is found before anything is
+/// built from it. Logs each fault with its file and line, and gives the paths of those that cannot be read.
+std::vector<std::string> FindUnreadable();
 
 }  // namespace Templates
 }  // namespace Ombrisel2
