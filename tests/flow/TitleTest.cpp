@@ -19,7 +19,7 @@ protected:
             save.playerData.SetUnlockChapter(1);
         });
         Duel::AwaitTurn(pilot);
-        // A save is refused unless its piece stands on its map.
+        // A run ends at the start unless its piece stands on its map.
         const int mapId = Masters().questMaster.Get(LiveSave().sugorokuData.questId).sugorokuMapId;
         Masters().questMapMasterList.TryLoadAtOnce(mapId);
         SugorokuSystem::SetPlayerCell(QuestMapMaster::OfBoard(mapId).FindStart(0).value());
