@@ -3,6 +3,7 @@
 #include "core/bundle/AssetBundleManager.h"
 #include "core/service/Cloud.h"
 #include "core/service/ServiceSettings.h"
+#include "data/global/BinChecker.h"
 #include "data/global/CoreSeams.h"
 #include "data/global/Global.h"
 #include "data/save/SaveFile.h"
@@ -137,8 +138,11 @@ TEST_F(GlobalTest, ABundledTableWithABadChecksumIsFatal) {
     Files::WriteSafely(table, WordForm::IntArrayToStr(WordForm::C("2,10,0\n", 1)) + "5-");
     Pack::PackBundle({overlay.path / "Qelvarat/Android/master", table});
     Boot();
+    testing::internal::CaptureStderr();
     Global::CreateIfMissing();
     EXPECT_TRUE(pilot->Await("the quit", [&] { return pilot->HasQuit(); }));
+    EXPECT_THAT(testing::internal::GetCapturedStderr(), HasSubstr("rankupmaster"));
+    EXPECT_NE(Engine::Get().ExitStatus(), 0);
     EXPECT_EQ(Masters().rankupMaster.Count(), 0);
 }
 
@@ -188,7 +192,10 @@ TEST_F(GlobalTest, ADamagedSaveShowsTheNoticeAndStaysByteForByte) {
     damaged[20] ^= 1;
     Files::WriteSafely(SaveData::filePath(), damaged);
 
+    testing::internal::CaptureStderr();
     EXPECT_FALSE(SaveData::Load());
+    EXPECT_THAT(testing::internal::GetCapturedStderr(),
+                AllOf(HasSubstr(SaveData::filePath().string()), HasSubstr("move it away")));
     pilot->Step(20);
     EXPECT_THAT(Sight::Take().texts, testing::Contains("Illegal data."));
     pilot->Pause();
@@ -196,6 +203,7 @@ TEST_F(GlobalTest, ADamagedSaveShowsTheNoticeAndStaysByteForByte) {
     EXPECT_FALSE(pilot->HasQuit());
     pilot->Step(15);
     EXPECT_TRUE(pilot->HasQuit());
+    EXPECT_EQ(Engine::Get().ExitStatus(), BinChecker::exitStatus);
     EXPECT_EQ(Files::Read(SaveData::filePath()), damaged);
 }
 

@@ -1,3 +1,6 @@
+#include "core/effect/CameraFade.h"
+#include "data/global/BinChecker.h"
+#include "engine/base/Files.h"
 #include "pilot/BoardStaging.h"
 #include "pilot/Duel.h"
 #include "questboard/board/DirectionSelectJob.h"
@@ -44,6 +47,18 @@ TEST_F(TitleTest, TheTermsComeBackUntilTheyAreAcceptedAndThenNeverAgain) {
 
     pilot.Restart();
     pilot.Await("the title", [] { return Offers("startButton"); });
+}
+
+TEST_F(TitleTest, ADamagedSaveIsToldOverAClearPictureAndEndsTheGameWithAFailure) {
+    Staging::PassTerms(pilot);
+    Files::WriteSafely(pilot.Home() / "savedata.dat", "damaged");
+    pilot.Restart();
+    ASSERT_TRUE(pilot.Await("the notice", [] { return Sight::Take().HasText("Illegal data."); }));
+    pilot.Step();
+    EXPECT_TRUE(CameraFade::instance()->isEnd()) << "the title's fade in would blur it";
+    pilot.Await("the end", [&] { return pilot.HasQuit(); });
+    EXPECT_EQ(Engine::Get().ExitStatus(), BinChecker::exitStatus);
+    EXPECT_EQ(Files::Read(pilot.Home() / "savedata.dat"), "damaged");
 }
 
 TEST_F(TitleTest, AChosenLanguageHoldsAtOnceAndAfterARestart) {

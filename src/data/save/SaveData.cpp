@@ -51,7 +51,9 @@ bool SaveData::Save(bool forceSave) {
 bool SaveData::Load() {
     if (!IsFileExists()) return false;
     const SaveFile::Verdict verdict = SaveFile::Adopt(Files::Read(filePath()).value_or(""));
-    if (verdict == SaveFile::Verdict::Unreadable) BinChecker::GameOver(false);
+    if (verdict == SaveFile::Verdict::Unreadable) {
+        BinChecker::GameOver(false, "the save " + filePath().string(), "move it away to start a new game");
+    }
     return verdict == SaveFile::Verdict::Good;
 }
 
