@@ -32,5 +32,5 @@ int main() {
     }
     StartGame(engine);
     window->Run(engine);
-    return 0;
+    return engine.ExitStatus();
 }

@@ -95,7 +95,6 @@ void PrepareRun(const QuestChoice& choice) {
     run.questId = choice.questId;
     run.questLevel = QuestDetailJob::questLevel;
     run.chapterId = choice.chapterId;
-    UseTicket();
 }
 
 /// Goes round the quest's detail, events and party selection until the player confirms or backs out.

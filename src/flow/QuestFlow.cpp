@@ -10,6 +10,9 @@ namespace Ombrisel2::GameFlow {
 using namespace SugorokuSystem;
 
 Routine GotoSugorokuSequence(int questId, bool resume) {
+    // The ticket is spent in the step that starts the run and writes it, so that a file never holds the one
+    // without the other, whenever the game is stopped.
+    if (!resume) UseTicket();
     Run().isPlay = true;
     const Handle<QuestMainJob> quest =
         MenuRoot::instance()->CreateSugorokuRoot()->AddComponent<QuestMainJob>();

@@ -4,7 +4,8 @@
 
 namespace Ombrisel2::GameFlow {
 
-/// With the screen faded out: builds the board of the saved run's quest, saves and fades in.
+/// With the screen faded out: builds the board of the saved run's quest, saves and fades in. A new run spends
+/// its quest's ticket first.
 Routine GotoSugorokuSequence(int questId, bool resume);
 /// Fades out of the quest, ends the run and fades in on the maps.
 Routine GotoMapSelectSequence();

@@ -23,7 +23,7 @@ protected:
         WriteBundle("se", {{"sub/foo.wav", "foo"}, {"twin.wav", "second"}});
         Pack::PackBundleIndex({bundles / "Android", bundles / "bgm", bundles / "se", bundles / "master"});
         bundleSettings->assetServer = server.url;
-        bundleSettings->onMasterUnreadable = [this] { ++fatalErrors; };
+        bundleSettings->onMasterUnreadable = [this](const std::string&) { ++fatalErrors; };
     }
 
     /// Loads with a new manager, and gives the files that it asked the server for.

@@ -95,6 +95,16 @@ TEST_F(SavedGames, ASaveComesBackFromTheFolderOnlyIfItIsValid) {
     EXPECT_EQ(Engine::Get().SceneName(), "Menu");
 }
 
+TEST_F(SavedGames, AFolderThatCannotBeWrittenIsToldAsACopyNotSaved) {
+    // Root writes through a read-only bit, but not through a file that stands where the folder should.
+    Files::WriteSafely(pilot.Home() / "SavedGames", "not a folder");
+    ExpectErrors({"Cannot write"});
+    StartGames();
+    Converse(Games::SaveFlow(), "210", "208");
+    Converse(Games::LoadFlow(), "209", "206");
+    EXPECT_EQ(live, "valid, the first");
+}
+
 TEST_F(SavedGames, NoEndsAtOnceAndARefusedSignInIsTold) {
     StartGames(scripted);
     Run(Games::SaveFlow());

@@ -1,10 +1,14 @@
+#include <sstream>
+
 #include "core/bundle/AssetBundleManager.h"
 #include "core/service/Cloud.h"
 #include "core/service/ServiceSettings.h"
+#include "data/global/BinChecker.h"
 #include "data/global/CoreSeams.h"
 #include "data/global/Global.h"
 #include "data/save/SaveFile.h"
 #include "data/save/WordForm.h"
+#include "engine/backend/Desktop.h"
 #include "engine/base/Files.h"
 #include "engine/layout/Templates.h"
 #include "engine/scene/Preferences.h"
@@ -134,8 +138,11 @@ TEST_F(GlobalTest, ABundledTableWithABadChecksumIsFatal) {
     Files::WriteSafely(table, WordForm::IntArrayToStr(WordForm::C("2,10,0\n", 1)) + "5-");
     Pack::PackBundle({overlay.path / "Qelvarat/Android/master", table});
     Boot();
+    testing::internal::CaptureStderr();
     Global::CreateIfMissing();
     EXPECT_TRUE(pilot->Await("the quit", [&] { return pilot->HasQuit(); }));
+    EXPECT_THAT(testing::internal::GetCapturedStderr(), HasSubstr("rankupmaster"));
+    EXPECT_NE(Engine::Get().ExitStatus(), 0);
     EXPECT_EQ(Masters().rankupMaster.Count(), 0);
 }
 
@@ -185,7 +192,10 @@ TEST_F(GlobalTest, ADamagedSaveShowsTheNoticeAndStaysByteForByte) {
     damaged[20] ^= 1;
     Files::WriteSafely(SaveData::filePath(), damaged);
 
+    testing::internal::CaptureStderr();
     EXPECT_FALSE(SaveData::Load());
+    EXPECT_THAT(testing::internal::GetCapturedStderr(),
+                AllOf(HasSubstr(SaveData::filePath().string()), HasSubstr("move it away")));
     pilot->Step(20);
     EXPECT_THAT(Sight::Take().texts, testing::Contains("Illegal data."));
     pilot->Pause();
@@ -193,33 +203,57 @@ TEST_F(GlobalTest, ADamagedSaveShowsTheNoticeAndStaysByteForByte) {
     EXPECT_FALSE(pilot->HasQuit());
     pilot->Step(15);
     EXPECT_TRUE(pilot->HasQuit());
+    EXPECT_EQ(Engine::Get().ExitStatus(), BinChecker::exitStatus);
     EXPECT_EQ(Files::Read(SaveData::filePath()), damaged);
 }
 
-TEST_F(GlobalTest, ASaveWhosePieceIsOffItsBoardIsRefusedBeforeTheBoardHasLoaded) {
+TEST_F(GlobalTest, ARunThatTheTablesNoLongerFitEndsBeforeTheBoardHasLoaded) {
+    // Quest 1's board as an update may leave it: its start has lost its row.
+    const std::string rows = Files::Read(Desktop::ResourceFolder() / "WebData/Quest0001.csv").value();
+    std::string withoutStart;
+    std::istringstream lines(rows);
+    for (std::string line; std::getline(lines, line);) {
+        if (line.find(",A,") == std::string::npos) withoutStart += line + '\n';
+    }
+    ASSERT_LT(withoutStart.size(), rows.size());
+    Supply("tables/Quest0001.csv", withoutStart);
+    options.tables = overlay.path / "tables";
     BootAndLoad();
     Global::instance()->InitializeDefault();
-    SugorokuData& run = LiveSave().sugorokuData;
+    ASSERT_EQ(Masters().questMaster.Get(1).sugorokuMapId, 1);
+
+    const auto afterLoad = [](const SugorokuData& saved) {
+        LiveSave().sugorokuData = saved;
+        const std::string savedGame = saveAccess->toBytes();
+        LiveSave().sugorokuData = {};
+        EXPECT_TRUE(saveAccess->adopt(savedGame));
+        return LiveSave().sugorokuData;
+    };
     // No board reaches the corner of its map.
-    run = {.isPlay = true, .questId = 1, .chapterId = 1, .questLevel = 1, .party = {1}};
-    const auto isAccepted = [] { return saveAccess->isValid(saveAccess->toBytes()); };
-    EXPECT_FALSE(isAccepted());
-
+    SugorokuData run{.isPlay = true, .questId = 1, .chapterId = 1, .questLevel = 1, .party = {1}};
+    EXPECT_THAT(afterLoad(run), AllOf(Field(&SugorokuData::isPlay, false), Field(&SugorokuData::questId, 1)));
     run.isStartup = true;
-    EXPECT_TRUE(isAccepted());
+    EXPECT_TRUE(afterLoad(run).isPlay);
 
-    const MapCell start =
-        QuestMapMaster::OfBoard(Masters().questMaster.Get(1).sugorokuMapId).FindStart(1).value();
+    const QuestMapMaster& grid = QuestMapMaster::OfBoard(1);
+    const MapCell start = grid.FindStart(1).value();
+    const int road = static_cast<int>(
+        std::ranges::find_if(grid.mapInfo,
+                             [](const auto& cell) {
+                                 return !cell.IsNone() && cell.StageData(1) != QuestMapMaster::MapStart;
+                             }) -
+        grid.mapInfo.begin());
     run.isStartup = false;
-    run.sugorokuPosX = start.x;
-    run.sugorokuPosY = start.y;
-    const std::string savedGame = saveAccess->toBytes();
-    run = {};
-    EXPECT_TRUE(saveAccess->adopt(savedGame));
-    EXPECT_EQ(LiveSave().sugorokuData.sugorokuPosX, start.x);
+    for (const auto [cell, stays] : {std::pair(start, false), {QuestMapMaster::CellOf(road), true}}) {
+        run.sugorokuPosX = cell.x;
+        run.sugorokuPosY = cell.y;
+        const SugorokuData loaded = afterLoad(run);
+        EXPECT_EQ(loaded.isPlay, stays) << cell.x << "," << cell.y;
+        EXPECT_EQ(loaded.sugorokuPosX, cell.x);
+    }
 }
 
-TEST_F(GlobalTest, ATransferKeepsItsCodeOutOfTheLogAndRefusesASaveThatFitsNoTable) {
+TEST_F(GlobalTest, ATransferKeepsItsCodeOutOfTheLogAndRefusesABrokenSave) {
     Boot();
     TestData data;
     PlayToLateGame(data, 1, 1);
@@ -236,14 +270,15 @@ TEST_F(GlobalTest, ATransferKeepsItsCodeOutOfTheLogAndRefusesASaveThatFitsNoTabl
     EXPECT_EQ(data.saveData.optionData.prevSave, "ZZ99ZZ99");
     EXPECT_FALSE(log.Contains("ZZ99ZZ99"));
 
-    for (const int questId : {99, 1}) {
-        data.saveData.sugorokuData.questId = questId;
+    // A run under way is at a level from 1 up.
+    for (const int level : {0, 1}) {
+        data.saveData.sugorokuData.questLevel = level;
         server->reply = [](const HttpRequest&) { return SaveFile::Encode(LiveSave()); };
         std::optional<bool> loaded;
         SaveData::QmLoadCloud(cloud, "ZZ99ZZ99", [&](bool ok) { loaded = ok; });
         pilot->Await("the download", [&] { return loaded.has_value(); });
-        EXPECT_EQ(loaded, questId == 1);
-        EXPECT_EQ(Files::Read(SaveData::filePath()) == stored, questId != 1);
+        EXPECT_EQ(loaded, level == 1);
+        EXPECT_EQ(Files::Read(SaveData::filePath()) == stored, level != 1);
     }
 }
 

@@ -124,7 +124,6 @@ TEST_F(SaveFormatTest, AGoodHashDoesNotExcuseRecordsThatFitNoTable) {
         {"/sugorokuData/party", Json::array({1, 2})},
         {"/sugorokuData/party/0", 0},
         {"/sugorokuData/party/1", 99},
-        {"/sugorokuData/questId", 99},
         {"/sugorokuData/questLevel", 0},
         {"/sugorokuData/sugorokuPosX", 30},
         {"/sugorokuData/direction", 5},
@@ -140,7 +139,6 @@ TEST_F(SaveFormatTest, AGoodHashDoesNotExcuseRecordsThatFitNoTable) {
         {"/equipDataList/equipDataList/0/equipId/rnd", 0},
         {"/questDataList/questData/0/panelInfo/0/y", -1},
         {"/questDataList/playedCutSceneDataList/0/cutScenePlayCount/0", 256},
-        {"/questInfoList/questInfo/0/questId", 99},
         {"/battleData/characterId", 0},
         {"/battleData/trend", Json::array({1, 1, 1, 1})},
         {"/battleData/enemyCharacterData", nullptr},
@@ -149,6 +147,61 @@ TEST_F(SaveFormatTest, AGoodHashDoesNotExcuseRecordsThatFitNoTable) {
     ASSERT_EQ(SaveFile::Check(FileWith("/sugorokuData/sugorokuPosX", 29)), Verdict::Good);
     for (const auto& [pointer, value] : faults)
         EXPECT_EQ(SaveFile::Adopt(FileWith(pointer, value)), Verdict::Unreadable) << pointer;
+}
+
+TEST_F(SaveFormatTest, ARunThatAnUpdateLeftOffItsBoardEndsAndNothingElseIsLost) {
+    // Board 1 as an update may leave it: a cell at index 0 with its row, one at index 1 whose row is gone.
+    QuestMapMaster grid;
+    grid.ID = QuestMapMaster::rowId;
+    grid.mapInfo.resize(QuestMapMaster::MapWidth * QuestMapMaster::MapHeight);
+    for (const int index : {0, 1}) {
+        grid.mapInfo[index].stgData = fmt::format("B{}", index);
+        grid.mapInfo[index].stgColor = QuestMapMaster::MapInfo::bgColor[1];
+    }
+    ParamLoader<QuestMapMaster> maps;
+    maps.Add(grid);
+    questMapMasterList.Add(1, std::move(maps));
+    ParamLoader<SugorokuMaster> rows;
+    SugorokuMaster& row = AddRow(rows, 1);
+    row.panelId = "B0";
+    row.replacePanel.fill(SugorokuMaster::noReplacement);
+    sugorokuMasterList.Add(1, std::move(rows));
+
+    struct Case {
+        const char* what;
+        std::vector<std::pair<std::string, Json>> changes;
+        bool ends;
+        int questIdAfter;
+    };
+    const Case cases[] = {
+        {"on a cell that is still there", {}, false, 1},
+        {"on a cell that is gone", {{"/sugorokuPosX", 2}}, true, 1},
+        {"on a cell whose row is gone", {{"/sugorokuPosX", 1}}, true, 1},
+        {"starting up where a cell is gone", {{"/sugorokuPosX", 2}, {"/isStartup", true}}, false, 1},
+        {"on a quest that is gone", {{"/questId", 99}}, true, 0},
+        {"over, on a quest that is gone", {{"/questId", 99}, {"/isPlay", false}}, true, 0},
+    };
+    Json others = LiveJson();
+    // Records of a quest that is gone are kept, for a version that has it again.
+    others["questInfoList"]["questInfo"][0]["questId"] = 99;
+    others["questDataList"]["questData"][0]["questId"] = 99;
+    others["sugorokuData"]["sugorokuPosX"] = others["sugorokuData"]["sugorokuPosY"] = 0;
+    for (const auto& [what, changes, ends, questIdAfter] : cases) {
+        Json json = others;
+        for (const auto& [pointer, value] : changes)
+            json["sugorokuData"].at(Json::json_pointer(pointer)) = value;
+        const Log::Capture log(Log::Level::Warning);
+        ASSERT_EQ(SaveFile::Adopt(Scramble(json.dump())), Verdict::Good) << what;
+
+        const SugorokuData& run = saveData.sugorokuData;
+        EXPECT_EQ(run.isPlay || run.isBattle, !ends && json["sugorokuData"]["isPlay"].get<bool>()) << what;
+        EXPECT_EQ(run.questId, questIdAfter) << what;
+        EXPECT_EQ(log.Contains("no longer fits"), ends) << what;
+        Json after = LiveJson();
+        json.erase("sugorokuData");
+        after.erase("sugorokuData");
+        EXPECT_EQ(after, json) << what;
+    }
 }
 
 TEST_F(SaveFormatTest, AnOlderSaveGetsItsMissingTroops) {

@@ -80,6 +80,33 @@ TEST_F(SaveStorageTest, AFailedWriteKeepsTheOldFile) {
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Cannot write")));
 }
 
+TEST_F(SaveStorageTest, EveryFailedWriteIsToldOnStandardErrorWithItsReason) {
+    const std::filesystem::path file = SaveData::filePath();
+    const std::pair<std::function<void()>, std::string> faults[] = {
+        {[&] { std::filesystem::create_symlink("/dev/full", file.string() + ".tmp"); }, "No space left"},
+        // Root writes through a read-only bit, but not through a file that stands where the folder should.
+        {[&] {
+             std::filesystem::remove_all(home.path);
+             Files::WriteSafely(home.path.string() + "-", "");
+             std::filesystem::rename(home.path.string() + "-", home.path);
+         },
+         "Not a directory"},
+    };
+    for (const auto& [breakIt, reason] : faults) {
+        for (int attempt = 0; attempt < 2; ++attempt) {
+            breakIt();
+            testing::internal::CaptureStderr();
+            EXPECT_FALSE(SaveData::Save()) << reason;
+            EXPECT_THAT(testing::internal::GetCapturedStderr(),
+                        AllOf(HasSubstr("could not be saved"), HasSubstr(file.string()), HasSubstr(reason)));
+            EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Cannot write")));
+            if (std::filesystem::is_regular_file(home.path)) std::filesystem::remove(home.path);
+        }
+    }
+    std::filesystem::create_directory(home.path);
+    EXPECT_TRUE(SaveData::Save());
+}
+
 TEST_F(SaveStorageTest, AKillAtAnyPointOfAWriteLeavesTheOldSaveOrTheNew) {
     // The child does nothing but write, so that the kills fall inside the writing and not the encoding.
     const std::string older = SaveFile::Encode(saveData);

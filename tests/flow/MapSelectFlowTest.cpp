@@ -1,3 +1,5 @@
+#include <set>
+
 #include "core/service/GameAnalytics.h"
 #include "data/global/GlobalData.h"
 #include "flow/MapSelectFlow.h"
@@ -85,12 +87,17 @@ protected:
         AwaitGone(closes);
     }
 
-    void ConfirmParty() {
+    /// From the quest's detail, sets out with the party as it stands.
+    void SetOut() {
         pilot.Tap("startButton");
         AwaitScreen("CharaSelect");
         pilot.Step(40);
         if (Sight::Take().Find("selectButton")) pilot.Tap("selectButton");
         pilot.Tap("questButton");
+    }
+
+    void ConfirmParty() {
+        SetOut();
         pilot.Await("the board", [] { return LiveSave().sugorokuData.isPlay; });
     }
 };
@@ -289,6 +296,46 @@ TEST_F(MapSelectTest, AJumpFromAMenuSpendsTheTicketAndEndsTheWaitingLoop) {
                 ElementsAre(GameFlow::QuestSelectResult::Left, GameFlow::QuestSelectResult::Entered));
     EXPECT_EQ(LiveSave().itemDataList.GetItemCount(ticket), held - 1);
     EXPECT_FALSE(NaviJob::instance()->backAction.GetAction("quit"));
+}
+
+TEST_F(MapSelectTest, ATicketAndTheRunThatItPaysForReachTheFileTogether) {
+    constexpr int ticket = 1901, quest = 11;
+    enum class Road { Map, Jump };
+    std::set<bool> outcomes;
+    // From the tap on the party to past the fade, and so past the save that starts the run.
+    for (const auto& [road, frames] : {std::pair(Road::Map, 1),
+                                       {Road::Map, 30},
+                                       {Road::Map, 90},
+                                       {Road::Jump, 2},
+                                       {Road::Jump, 45},
+                                       {Road::Jump, 90}}) {
+        const std::string when =
+            fmt::format("{} frames into the {}", frames, road == Road::Map ? "map" : "jump");
+        OpenMap({1}, [](SaveData& save) {
+            save.itemDataList.AddItemCount(ticket, 1);
+            save.questInfoList.SetNew(quest, true);
+        });
+        Settle();
+        if (road == Road::Map) {
+            pilot.Tap("chapter1");
+            pilot.Tap(fmt::format("quest{}", quest));
+        } else {
+            Staging::Run(GameFlow::QuestSelectSequence(1, quest, [](auto) {}));
+        }
+        AwaitScreen("QuestDetail");
+        pilot.Step(30);
+        SetOut();
+        pilot.Step(frames);
+
+        pilot.Restart();
+        Staging::PassTerms(pilot);
+        const SaveData& file = LiveSave();
+        const bool spent = file.itemDataList.GetItemCount(ticket) == 0;
+        EXPECT_EQ(spent, file.sugorokuData.isPlay) << when;
+        if (file.sugorokuData.isPlay) EXPECT_EQ(file.sugorokuData.questId, quest) << when;
+        outcomes.insert(spent);
+    }
+    EXPECT_THAT(outcomes, ElementsAre(false, true)) << "some restarts come before the run starts, some after";
 }
 
 }  // namespace

@@ -1,4 +1,6 @@
 #include "core/dialog/SystemMessageJob.h"
+#include "core/effect/CameraFade.h"
+#include "data/global/BinChecker.h"
 #include "engine/backend/Desktop.h"
 #include "engine/base/Files.h"
 #include "flow/title/TitleWindows.h"
@@ -24,7 +26,7 @@ protected:
             save.playerData.SetUnlockChapter(1);
         });
         Duel::AwaitTurn(pilot);
-        // A save is refused unless its piece stands on its map.
+        // A run ends at the start unless its piece stands on its map.
         const int mapId = Masters().questMaster.Get(LiveSave().sugorokuData.questId).sugorokuMapId;
         Masters().questMapMasterList.TryLoadAtOnce(mapId);
         SugorokuSystem::SetPlayerCell(QuestMapMaster::OfBoard(mapId).FindStart(0).value());
@@ -49,6 +51,18 @@ TEST_F(TitleTest, TheTermsComeBackUntilTheyAreAcceptedAndThenNeverAgain) {
 
     pilot.Restart();
     pilot.Await("the title", [] { return Offers("startButton"); });
+}
+
+TEST_F(TitleTest, ADamagedSaveIsToldOverAClearPictureAndEndsTheGameWithAFailure) {
+    Staging::PassTerms(pilot);
+    Files::WriteSafely(pilot.Home() / "savedata.dat", "damaged");
+    pilot.Restart();
+    ASSERT_TRUE(pilot.Await("the notice", [] { return Sight::Take().HasText("Illegal data."); }));
+    pilot.Step();
+    EXPECT_TRUE(CameraFade::instance()->isEnd()) << "the title's fade in would blur it";
+    pilot.Await("the end", [&] { return pilot.HasQuit(); });
+    EXPECT_EQ(Engine::Get().ExitStatus(), BinChecker::exitStatus);
+    EXPECT_EQ(Files::Read(pilot.Home() / "savedata.dat"), "damaged");
 }
 
 TEST_F(TitleTest, AChosenLanguageHoldsAtOnceAndAfterARestart) {

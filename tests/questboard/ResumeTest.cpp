@@ -25,5 +25,15 @@ TEST_F(ResumeTest, ASaveLoadedOverTheBoardIsNotPlayedOnIt) {
     EXPECT_EQ(SugorokuSystem::PlayerCell(), cell);
 }
 
+TEST_F(ResumeTest, ARunOnACellThatItsBoardNoLongerHasEndsOnTheMap) {
+    Staging::LoadBoard(pilot, 1);
+    // No board reaches the corner of its map.
+    Staging::Open(pilot, [](SaveData& save) {
+        save.sugorokuData = {.isPlay = true, .questId = 1, .chapterId = 1, .questLevel = 1, .party = {1}};
+    });
+    EXPECT_TRUE(AwaitScreen("WorldMap"));
+    EXPECT_FALSE(LiveSave().sugorokuData.isPlay);
+}
+
 }  // namespace
 }  // namespace Ombrisel2

@@ -68,7 +68,7 @@ std::optional<std::string> AssetBundleManager::LoadAsset(const std::string& file
     if (bytes) return bytes;
     Log::Error("Error assetbundle {}", BundleFormat::LowerCase(fileName));
     if (info && info->filename.starts_with(BundleFormat::AssetPrefix(masterName))) {
-        bundleSettings->onMasterUnreadable();
+        bundleSettings->onMasterUnreadable(BundleFormat::LowerCase(fileName));
     }
     return std::nullopt;
 }
@@ -102,7 +102,7 @@ Routine AssetBundleManager::Start() {
         co_yield PreloadRootBundle();
     }
     loading = false;
-    if (!hasMaster) bundleSettings->onMasterUnreadable();
+    if (!hasMaster) bundleSettings->onMasterUnreadable(masterName);
 }
 
 AssetBundleManager::BundleInfo* AssetBundleManager::Find(const std::string& fileName) {

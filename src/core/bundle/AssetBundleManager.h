@@ -21,8 +21,9 @@ struct BundleSettings {
     bool packaged = true;
     /// Scheme and host.
     std::string assetServer;
-    /// The fatal data-error routine, for a game that is left without its tables.
-    std::function<void()> onMasterUnreadable = [] {};
+    /// The fatal data-error routine, for a game that is left without its tables; it gets the name of what
+    /// could not be read.
+    std::function<void(const std::string&)> onMasterUnreadable = [](const std::string&) {};
 };
 
 /// Set before the loader's first frame.

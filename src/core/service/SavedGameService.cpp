@@ -5,9 +5,7 @@
 namespace Ombrisel2 {
 
 void FolderSavedGames::SignIn(std::function<void(bool)> done) {
-    std::error_code error;
-    std::filesystem::create_directories(folder, error);
-    signedIn = !error;
+    signedIn = true;
     done(signedIn);
 }
 

@@ -34,7 +34,8 @@ public:
     virtual void ShowLeaderboard() {}
 };
 
-/// Saved games as the files of a folder. Signing in succeeds when the folder can be made.
+/// Saved games as the files of a folder. Signing in always succeeds: a folder that cannot be written fails
+/// the commit, which is then told as a save that failed.
 class FolderSavedGames final : public SavedGameService {
 public:
     explicit FolderSavedGames(std::filesystem::path folder) : folder(std::move(folder)) {}

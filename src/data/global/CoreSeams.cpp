@@ -31,7 +31,9 @@ void ConnectCoreToData() {
     const GlobalSetting setting = GlobalSetting::Load();
     *bundleSettings = {.packaged = setting.Release || setting.ForQelvara,
                        .assetServer = setting.assetServerUrl,
-                       .onMasterUnreadable = [] { BinChecker::GameOver(); }};
+                       .onMasterUnreadable = [](const std::string& what) {
+                           BinChecker::GameOver(false, fmt::format("the bundle of tables {}", what));
+                       }};
     *serviceSettings = {
         .transferService = setting.transferUrl, .fileHost = setting.fileHostUrl, .adsGameId = setting.adsId};
     *soundSettings = {.bgmVolume = [] { return Options().bgmVolume; },

@@ -65,4 +65,15 @@ const SugorokuMaster* General::FindFromPanelID(const ParamLoader<SugorokuMaster>
     return FindBy(layout, &SugorokuMaster::panelId, panelId);
 }
 
+const SugorokuMaster* General::FindRowOfCell(const ParamLoader<SugorokuMaster>& layout,
+                                             const QuestMapMaster::MapInfo& cell, int questLevel) {
+    if (cell.IsNone()) return nullptr;
+    const SugorokuMaster* row = FindFromPanelID(layout, cell.StageData(questLevel));
+    if (row && questLevel >= 1 && questLevel <= std::ssize(row->replacePanel)) {
+        const std::string& replacement = row->replacePanel[questLevel - 1];
+        if (replacement != SugorokuMaster::noReplacement) row = FindFromPanelID(layout, replacement);
+    }
+    return row;
+}
+
 }  // namespace Ombrisel2

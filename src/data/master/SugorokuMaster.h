@@ -7,6 +7,7 @@
 #include "core/util/General.h"
 #include "data/global/Define.h"
 #include "data/master/ParameterList.h"
+#include "data/master/QuestMapMaster.h"
 
 namespace Ombrisel2 {
 
@@ -53,6 +54,10 @@ namespace General {
 
 /// The first row for a cell label, or null.
 const SugorokuMaster* FindFromPanelID(const ParamLoader<SugorokuMaster>& layout, std::string_view panelId);
+/// The row that says what a cell of the map is at a quest level, after that level's replacement; null where
+/// the cell is absent at that level or no row has its label.
+const SugorokuMaster* FindRowOfCell(const ParamLoader<SugorokuMaster>& layout,
+                                    const QuestMapMaster::MapInfo& cell, int questLevel);
 
 }  // namespace General
 

@@ -51,7 +51,7 @@ Routine FromBundle(std::string name, Receiver receiver) {
     if (asset && !asset->empty()) {
         Log::Info("Done {}", name);
         result.csv = Unscramble(*asset);
-        if (!result.csv) BinChecker::GameOver();
+        if (!result.csv) BinChecker::GameOver(false, fmt::format("the table {}", name));
     }
     receiver(result);
 }

@@ -90,14 +90,11 @@ private:
     }
 
     void CheckQuests() {
-        for (const QuestInfo& info : save.questInfoList.questInfo)
-            RequireRowOrNone(masters.questMaster, info.questId);
         for (const QuestData& data : save.questDataList.questData) CheckQuestLevel(data);
         CheckQuestLevel(save.questDataList.tmpQuestData);
     }
 
     void CheckQuestLevel(const QuestData& data) {
-        RequireRowOrNone(masters.questMaster, data.questId);
         RequireRange(data.questLevel, 0, Define::maxChapter, "quest level");
         for (const QuestPanelInfo& cell : data.panelInfo) RequireCell(cell.x, cell.y);
     }
@@ -122,17 +119,6 @@ private:
         RequireRow(masters.questMaster, run.questId);
         RequireRow(masters.chapterMaster, run.chapterId);
         RequireJoined(run.party[0]);
-        // Until it has started up, a run still has the position of the one before.
-        if (!run.isStartup) CheckPieceIsOnItsMap(run);
-    }
-
-    void CheckPieceIsOnItsMap(const SugorokuData& run) {
-        const QuestMaster* quest = masters.questMaster.Find(run.questId);
-        if (!quest || !masters.questMapMasterList.IsLoaded(quest->sugorokuMapId)) return;
-        const QuestMapMaster* map =
-            masters.questMapMasterList.Get(quest->sugorokuMapId).Find(QuestMapMaster::rowId);
-        Require(!map || !map->GetMapData(run.sugorokuPosX, run.sugorokuPosY).IsNone(), "no cell at index",
-                QuestMapMaster::IndexOf(run.sugorokuPosX, run.sugorokuPosY));
     }
 
     void CheckBattle(const BattleData& battle) {
@@ -161,6 +147,30 @@ private:
 
 std::optional<std::string> FindSaveFault(const SaveData& save, const MasterTables& masters) {
     return SaveChecker(save, masters).Run();
+}
+
+std::optional<std::string> FindRunMisfit(const SugorokuData& run, const MasterTables& masters) {
+    const QuestMaster* quest = masters.questMaster.Find(run.questId);
+    if (run.questId > 0 && !quest) return fmt::format("quest {}", run.questId);
+    // Until it has started up, a run still has the position of the one before. A run that is broken in
+    // itself is left to the fault check.
+    const bool isOnBoard = run.isPlay && !run.isStartup && quest && run.questLevel >= 1 &&
+                           run.questLevel <= Define::maxChapter &&
+                           QuestMapMaster::IsInside(run.sugorokuPosX, run.sugorokuPosY);
+    if (!isOnBoard || !masters.questMapMasterList.IsLoaded(quest->sugorokuMapId)) return std::nullopt;
+    const QuestMapMaster* map =
+        masters.questMapMasterList.Get(quest->sugorokuMapId).Find(QuestMapMaster::rowId);
+    if (!map) return std::nullopt;
+
+    const QuestMapMaster::MapInfo& cell = map->GetMapData(run.sugorokuPosX, run.sugorokuPosY);
+    const int index = QuestMapMaster::IndexOf(run.sugorokuPosX, run.sugorokuPosY);
+    if (cell.IsNone()) return fmt::format("no cell at index {} of board {}", index, quest->sugorokuMapId);
+    const bool hasRow =
+        !masters.sugorokuMasterList.IsLoaded(quest->sugorokuMapId) ||
+        General::FindRowOfCell(masters.sugorokuMasterList.Get(quest->sugorokuMapId), cell, run.questLevel);
+    if (!hasRow)
+        return fmt::format("no board row for \"{}\" at index {}", cell.StageData(run.questLevel), index);
+    return std::nullopt;
 }
 
 }  // namespace Ombrisel2

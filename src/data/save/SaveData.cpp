@@ -1,5 +1,9 @@
 #include "data/save/SaveData.h"
 
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+
 #include "core/service/Cloud.h"
 #include "data/global/BinChecker.h"
 #include "data/global/GlobalData.h"
@@ -44,14 +48,21 @@ bool SaveData::Save(bool forceSave) {
         return false;
 
     Log::Info("Path {}", filePath().string());
-    return Files::WriteSafely(filePath(),
-                              SaveFile::Encode(lockSave() ? *global.tmpSaveData : global.saveData));
+    if (Files::WriteSafely(filePath(), SaveFile::Encode(lockSave() ? *global.tmpSaveData : global.saveData)))
+        return true;
+    // The player has to hear of it even where the log is off: the game goes on, and the file falls behind.
+    fmt::print(stderr, "ombrisel2: the game could not be saved to {}: {}\n", filePath().string(),
+               std::strerror(errno));
+    std::fflush(stderr);
+    return false;
 }
 
 bool SaveData::Load() {
     if (!IsFileExists()) return false;
     const SaveFile::Verdict verdict = SaveFile::Adopt(Files::Read(filePath()).value_or(""));
-    if (verdict == SaveFile::Verdict::Unreadable) BinChecker::GameOver(false);
+    if (verdict == SaveFile::Verdict::Unreadable) {
+        BinChecker::GameOver(false, "the save " + filePath().string(), "move it away to start a new game");
+    }
     return verdict == SaveFile::Verdict::Good;
 }
 

@@ -19,10 +19,26 @@ Decoded Unreadable(std::string_view reason) {
     return {Verdict::Unreadable};
 }
 
-/// Maps load on demand, and the check needs that of the run. Tables that were filled by hand have no source.
-void LoadMapOfRun(const SugorokuData& run) {
+/// Boards load on demand, and the check needs the run's. Tables that were filled by hand have no source.
+void LoadBoardOfRun(const SugorokuData& run) {
     const QuestMaster* quest = run.isPlay ? Masters().questMaster.Find(run.questId) : nullptr;
-    if (quest && Global::instance()) Masters().questMapMasterList.TryLoadAtOnce(quest->sugorokuMapId);
+    if (!quest || !Global::instance()) return;
+    Masters().questMapMasterList.TryLoadAtOnce(quest->sugorokuMapId);
+    Masters().sugorokuMasterList.TryLoadAtOnce(quest->sugorokuMapId);
+}
+
+/// A run that an update has left off its board ends, as a return to the map would end it, and nothing else of
+/// the save is lost.
+void EndRunOffItsBoard(SaveData& save) {
+    SugorokuData& run = save.sugorokuData;
+    const std::optional<std::string> misfit = FindRunMisfit(run, Masters());
+    if (!misfit) return;
+    Log::Warning("The saved run of quest {} no longer fits the tables ({}), so it ends", run.questId,
+                 *misfit);
+    run.isPlay = false;
+    run.isBattle = false;
+    // No quest is what the unlocks after a clear read when none was played.
+    if (!Masters().questMaster.Find(run.questId)) run.questId = 0;
 }
 
 Decoded Decode(std::string_view bytes) {
@@ -31,7 +47,8 @@ Decoded Decode(std::string_view bytes) {
     std::optional<SaveData> save = SaveJson::Read(*json);
     if (!save) return Unreadable("JSON");
     if (!save->IsValid()) return {Verdict::Edited};
-    LoadMapOfRun(save->sugorokuData);
+    LoadBoardOfRun(save->sugorokuData);
+    EndRunOffItsBoard(*save);
     if (const std::optional<std::string> fault = FindSaveFault(*save, Masters())) return Unreadable(*fault);
     return {Verdict::Good, std::move(save)};
 }

@@ -46,8 +46,10 @@ bool WriteSafely(const std::filesystem::path& file, std::string_view bytes) {
     std::filesystem::create_directories(file.parent_path(), ignored);
     const std::filesystem::path temporary = file.string() + ".tmp";
     if (!WriteAndSync(temporary, bytes) || std::rename(temporary.c_str(), file.c_str()) != 0) {
-        Log::Error("Cannot write {}: {}", file.string(), std::strerror(errno));
+        const int reason = errno;
+        Log::Error("Cannot write {}: {}", file.string(), std::strerror(reason));
         unlink(temporary.c_str());
+        errno = reason;
         return false;
     }
     SyncFolder(file.parent_path());

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <functional>
 #include <map>
 #include <memory>
@@ -43,9 +44,13 @@ public:
 
     /// Tells every component that the app lost or regained the player's attention.
     void SetPaused(bool paused);
-    /// Asks whoever runs the frames to stop and to call `NotifyQuit`.
-    void Quit() { quitRequested = true; }
+    /// Asks whoever runs the frames to stop and to call `NotifyQuit`, and the process to end with `status`.
+    void Quit(int status = 0) {
+        quitRequested = true;
+        exitStatus = std::max(exitStatus, status);
+    }
     bool IsQuitRequested() const { return quitRequested; }
+    int ExitStatus() const { return exitStatus; }
     void NotifyQuit();
 
     const Platform platform;
@@ -77,6 +82,7 @@ private:
     std::vector<Handle<Node>> doomedNodes;
     std::vector<Handle<Component>> doomedComponents;
     bool quitRequested = false;
+    int exitStatus = 0;
 };
 
 }  // namespace Ombrisel2

@@ -83,13 +83,8 @@ const SugorokuMaster* SugorokuMap::FindRow(MapCell cell) const {
     if (info.IsNone()) return nullptr;
 
     const int level = Run().questLevel;
-    const std::string panelId = info.StageData(level);
-    const SugorokuMaster* row = General::FindFromPanelID(rows, panelId);
-    if (row && level >= 1 && level <= std::ssize(row->replacePanel)) {
-        const std::string& replacement = row->replacePanel[level - 1];
-        if (replacement != SugorokuMaster::noReplacement) row = General::FindFromPanelID(rows, replacement);
-    }
-    if (!row) Log::Error("Not found panelID {} X={} Y={}", panelId, cell.x, cell.y);
+    const SugorokuMaster* row = General::FindRowOfCell(rows, info, level);
+    if (!row) Log::Error("Not found panelID {} X={} Y={}", info.StageData(level), cell.x, cell.y);
     return row;
 }
 

@@ -8,6 +8,7 @@
 #include "engine/routine/Stream.h"
 #include "questboard/board/BGManager.h"
 #include "questboard/info/QuestInfoWindowJob.h"
+#include "shell/FlowSeams.h"
 #include "shell/bar/NaviJob.h"
 #include "shell/bar/TutorialCursor.h"
 #include "shell/cutscene/CutSceneBoard.h"
@@ -44,8 +45,9 @@ Routine SugorokuFlowJob::Start() {
         Flick::Pause(pointing, Flick::PauseType::Tutorial);
     });
     if (!Map().GetCurrentPanelMaster()) {
-        Log::Error("The piece stands on no panel of quest {}", Run().questId);
-        co_yield GameOver();
+        // The board was redrawn since the run was saved. The run ends as a return to the map would end it.
+        Log::Warning("The piece stands on no panel of quest {}, so the run ends", Run().questId);
+        co_yield flowSeams.gotoMapSelect();
         co_return;
     }
 
