@@ -37,7 +37,10 @@ void StartGame(Engine& engine) {
     // A damaged layout would leave its screen half made, and whatever relies on that screen without a
     // part; damaged settings or styles would make another game of it. So the game ends before it builds
     // anything, with each fault logged with its file and line.
-    if (!Templates::FindUnreadable().empty()) return BinChecker::GameOver();
+    if (const std::vector<std::string> unreadable = Templates::FindUnreadable(); !unreadable.empty()) {
+        return BinChecker::GameOver(false, "the layout " + unreadable.front() + ".xml",
+                                    "build or install the game again");
+    }
     engine.LoadScene(SceneName::title);
 }
 
