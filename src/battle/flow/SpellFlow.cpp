@@ -176,7 +176,7 @@ Routine ChooseCell(const GameData& data, Aiming& aiming) {
     }
 }
 
-/// The same with the figures of both hands in place of cells.
+/// The same with the figures of both hands in place of cells, all framed until one is tapped.
 Routine ChooseHand(const GameData& data, Aiming& aiming) {
     BattleChara& figures = *BattleChara::instance();
     const std::vector<HandSlot> targets = BattleSpell::HandTargets(data, aiming.caster);
@@ -192,6 +192,8 @@ Routine ChooseHand(const GameData& data, Aiming& aiming) {
             aiming.confirmed = true;
         } else if (pressed && Contains(targets, *pressed)) {
             aiming.aim = *(aimed = pressed);
+            // Only the aim keeps its frame, though every figure of the hands can still be tapped.
+            figures.ShowHandCursors([&](HandSlot slot) { return slot == aimed; });
             figures.ResetAnim();
             figures.GetSelectFigure(pressed->player, pressed->index)->SetAnimation("Selected");
             aiming.Ask(true);

@@ -74,12 +74,6 @@ void Convert(GamePanel& board, const SpellMaster& spell, Cell cell) {
 
 }  // namespace
 
-bool RaisesObject(const GameData& data, const GameFigureParam& caster, Cell cell) {
-    const auto& object = data.panel.panelObject[cell];
-    return data.FightsAs(caster.player, Fighter::RaisesObjects) && object &&
-           object->battleObjectId == caster.GetSpellMaster()->magicArg[0];
-}
-
 bool IsAreaAttack(const SpellMaster& spell) {
     return spell.magicEffect == Effect::AttrAtk || spell.magicEffect == Effect::FigureTypeAtk ||
            spell.magicEffect == Effect::EquipCategoryAtk;
@@ -114,6 +108,12 @@ std::vector<HandSlot> HandTargets(const GameData& data, const GameFigureParam& c
         }
     }
     return slots;
+}
+
+bool RaisesObject(const GameData& data, const GameFigureParam& caster, Cell cell) {
+    const auto& object = data.panel.panelObject[cell];
+    return data.FightsAs(caster.player, Fighter::RaisesObjects) && object &&
+           object->battleObjectId == caster.GetSpellMaster()->magicArg[0];
 }
 
 int DamagePerTarget(const GameFigureParam& caster) {
