@@ -151,8 +151,19 @@ TEST_F(BattleSpellTest, AnAreaAttackHurtsOnceForEachMatchingFigureOfEitherSide) 
         Learn(each.effect, Target::MyEnemyStage, each.argument).magicArg2 = {2.9f, 1.9f};
         Lay({"oxxp"});
         EXPECT_EQ(std::ssize(Targets()), each.targets);
+        EXPECT_EQ(BattleSpell::Preview(data, ally), (AttackPoint{.Damage = 4 * each.targets, .Mana = -10}));
     }
     EXPECT_EQ(BattleSpell::DamagePerTarget(ally), 2 + 1 * 2);
+
+    Learn(Effect::AttrAtk, Target::MyEnemyStage, ToInt(Healer)).magicArg2 = {2.9f, 1.9f};
+    enemy().counterAttack = 5;
+    EXPECT_EQ(BattleSpell::Preview(data, ally),
+              (AttackPoint{.Heal = -5, .Mana = -10, .CounterAttackDamage = 5}))
+        << "the counter-attack turns it back";
+    Learn(Effect::ChangeFigure, Target::MyEnemyStage, foeId);
+    EXPECT_FALSE(BattleSpell::Preview(data, ally)) << "a conversion estimates nothing";
+    Learn(Effect::MakePanel, Target::Panel, objectId);
+    EXPECT_EQ(BattleSpell::Preview(data, ally), (AttackPoint{.Mana = -10}));
 }
 
 TEST_F(BattleSpellTest, AConversionPrefersOtherTypesAndSparesCharacters) {

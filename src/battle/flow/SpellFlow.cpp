@@ -120,6 +120,11 @@ struct Aiming {
     std::optional<bool> confirmed;
     std::optional<Aim> aim;
 
+    void ShowPreview(const GameData& data) const {
+        if (const std::optional<AttackPoint> points = BattleSpell::Preview(data, caster))
+            BattlePlayer::Estimate(*points);
+    }
+
     /// Opens the spell's page, with the button to cast if there is anything to cast at.
     void Ask(bool canCast) {
         BattleFigureInfo::Open().SetSpellInfo(
@@ -134,13 +139,7 @@ Routine ConfirmArea(const GameData& data, Aiming& aiming) {
         BattlePanel::instance()->CreateEffect(cell, ElementBit(FigureElement::Attacker));
         BattleChara::instance()->GetFieldChara(cell)->SetAnimation("Selected");
     }
-    // A conversion's page gives its cost, and the panels estimate nothing.
-    if (BattleSpell::IsAreaAttack(*aiming.caster.GetSpellMaster())) {
-        AttackPoint points{.Damage = BattleSpell::DamagePerTarget(aiming.caster) *
-                                     static_cast<int>(targets.size())};
-        points.CalcCounter(data.Opponent().counterAttack);
-        BattlePlayer::Estimate(points += BattleSpell::Cost(aiming.caster));
-    }
+    aiming.ShowPreview(data);
     aiming.Ask(!targets.empty());
     co_yield WaitUntil([&] { return aiming.confirmed.has_value(); });
 }
@@ -155,7 +154,7 @@ Routine ChooseCell(const GameData& data, Aiming& aiming) {
     }
     BattlePanelObject::instance()->DispLevel(aiming.caster.GetSpellMaster()->target ==
                                              SpellMaster::TargetType::Panel);
-    BattlePlayer::Estimate(BattleSpell::Cost(aiming.caster));
+    aiming.ShowPreview(data);
     aiming.Ask(false);
 
     std::optional<Cell> aimed;
@@ -181,7 +180,7 @@ Routine ChooseHand(const GameData& data, Aiming& aiming) {
     BattleChara& figures = *BattleChara::instance();
     const std::vector<HandSlot> targets = BattleSpell::HandTargets(data, aiming.caster);
     figures.ShowHandCursors([&](HandSlot slot) { return Contains(targets, slot); });
-    BattlePlayer::Estimate(BattleSpell::Cost(aiming.caster));
+    aiming.ShowPreview(data);
     aiming.Ask(false);
 
     std::optional<HandSlot> aimed;

@@ -128,6 +128,17 @@ AttackPoint Cost(const GameFigureParam& caster) {
                                                             : AttackPoint{.Heal = -cost};
 }
 
+std::optional<AttackPoint> Preview(const GameData& data, const GameFigureParam& caster) {
+    const SpellMaster& spell = *caster.GetSpellMaster();
+    if (spell.magicEffect == Effect::ChangeFigure) return std::nullopt;
+    AttackPoint points;
+    if (IsAreaAttack(spell)) {
+        points.Damage = DamagePerTarget(caster) * static_cast<int>(Targets(data, caster).size());
+        points.CalcCounter(data.Opponent().counterAttack);
+    }
+    return points += Cost(caster);
+}
+
 std::vector<Cell> ConversionTargets(const GameData& data, const GameFigureParam& caster) {
     const SpellMaster& spell = *caster.GetSpellMaster();
     const int newType = Masters().figureMaster.Get(spell.magicArg[0]).type;

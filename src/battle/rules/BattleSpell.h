@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <variant>
 #include <vector>
 
@@ -31,6 +32,10 @@ bool RaisesObject(const GameData& data, const GameFigureParam& caster, Cell cell
 int DamagePerTarget(const GameFigureParam& caster);
 /// What the side pays, as negative hit points or magic points.
 AttackPoint Cost(const GameFigureParam& caster);
+
+/// What the status panels estimate while the spell is offered: its cost and, for an area attack, its harm if
+/// every target were hit, as the opponent's counter-attack would leave it. A conversion estimates nothing.
+std::optional<AttackPoint> Preview(const GameData& data, const GameFigureParam& caster);
 
 /// The figures that a conversion tries, in random order: those least like the new figure first.
 std::vector<Cell> ConversionTargets(const GameData& data, const GameFigureParam& caster);
