@@ -89,7 +89,7 @@ TEST_F(BattlePlayTest, ASpellIsAimedAndCastByTaps) {
 
     EXPECT_TRUE(Data().panel.panelObject[aim]);
     EXPECT_LT(player.mp, player.mpMax);
-    EXPECT_TRUE(BattleChara::instance()->GetSelectFigure(Side::Player, 0)->IsUseSpell);
+    EXPECT_TRUE(player.HasCastSpell(0));
     EXPECT_EQ(Duel::Disagreement(), "");
 }
 

@@ -106,6 +106,20 @@ TEST_F(BattleSceneTest, AConversionChangesAsManyFiguresAsItsAmount) {
     }
 }
 
+TEST_F(BattleSceneTest, ASpellForAHandIsAimedByTappingAFigureOfEitherHandTwice) {
+    Learn(Effect::Param, 0, 100).target = SpellMaster::TargetType::MyEnemySlot;
+    pilot.TapAt(Duel::PointOfHand(0));
+    ASSERT_TRUE(pilot.Tap("useButton"));
+    ASSERT_TRUE(pilot.Tap("enemyHand1"));
+    pilot.Step(30);
+    EXPECT_EQ(player().mp, 50) << "the first tap only aims";
+    ASSERT_TRUE(pilot.Tap("enemyHand1"));
+    ASSERT_TRUE(Duel::AwaitTurn(pilot));
+    EXPECT_EQ(player().mp, 40);
+    EXPECT_TRUE(player().HasCastSpell(0));
+    EXPECT_EQ(Duel::Disagreement(), "");
+}
+
 TEST_F(BattleSceneTest, ABattleEndsThoughTheGaugesHaveNoSizeAndTheDecksAreDry) {
     for (const int index : {Side::Player, Side::Enemy}) {
         GamePlayerParam& side = BattleRoot::Data().playerParam[index];
@@ -129,8 +143,7 @@ TEST_F(BattleSceneTest, ABattleEndsThoughTheGaugesHaveNoSizeAndTheDecksAreDry) {
 TEST_F(BattleSceneTest, ASpellIsRenewedAtTheNextTurnAndACurseIsPaidAfterTheMove) {
     Learn(Effect::Param, 0, 100);
     Cast();
-    const BattleFigure* caster = BattleChara::instance()->GetSelectFigure(Side::Player, 0);
-    EXPECT_TRUE(caster->IsUseSpell);
+    EXPECT_TRUE(player().HasCastSpell(0));
 
     player().curse = 7;
     const Cell cell{5, 3};
@@ -144,7 +157,7 @@ TEST_F(BattleSceneTest, ASpellIsRenewedAtTheNextTurnAndACurseIsPaidAfterTheMove)
     EXPECT_EQ(player().mp, 40 - 7);
     EXPECT_EQ(player().curse, 0);
     ASSERT_TRUE(Duel::AwaitTurn(pilot));
-    EXPECT_FALSE(caster->IsUseSpell);
+    EXPECT_FALSE(player().HasCastSpell(0));
 }
 
 TEST_F(BattleSceneTest, TheSaveStaysInBattleUntilItHoldsTheOutcome) {

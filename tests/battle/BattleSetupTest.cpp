@@ -108,6 +108,29 @@ TEST_F(BattleSetupTest, ChestsAndObjectsGoOnlyWhereTheyCanBeEnclosedAndNeverInTh
     EXPECT_THAT(PlaceEnemyObjects(other, 0), ElementsAre(Cell{2, 3}));
 }
 
+TEST_F(BattleSetupTest, EveryEntryOfTheEnemysObjectsTakesACellThoughOnlyThoseDueArePlaced) {
+    constexpr int late = 3;
+    AddRow(battleObjectMaster, late).destroyTurn = -3;
+    for (int y = 0; y < Cell::boardWidth; ++y) StageRow(y).stageShape = {};
+    // Of its free cells only the first is not in the middle.
+    StageRow(3).stageShape = {0, 1, 1, 1, 1, 1};
+    const struct {
+        std::array<int, 2> list;
+        int turn;
+        std::vector<Cell> placed;
+    } cases[] = {{{objectId, 0}, 0, {{2, 3}}},
+                 {{0, objectId}, 0, {}},
+                 {{late, objectId}, 0, {}},
+                 {{late, objectId}, 3, {{2, 3}}}};
+    for (const auto& each : cases) {
+        SCOPED_TRACE(&each - cases);
+        AddRow(enemyMaster, 1).battlePanelObject = {each.list[0], each.list[1]};
+        data = FromSave(saveData);
+        EXPECT_EQ(PlaceEnemyObjects(data, each.turn), each.placed);
+    }
+    EXPECT_EQ((data.panel.panelObject[{2, 3}].value().battleObjectId), late);
+}
+
 TEST_F(BattleSetupTest, ChestsAreRareButForTheThirdCharacter) {
     constexpr int battles = 500;
     AddRow(enemyMaster, 1).rndAppearItem = {5, 0, 7};

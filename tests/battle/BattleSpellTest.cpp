@@ -18,7 +18,8 @@ constexpr int crumble = 11, turncoat = 12, pave = 14;
 
 class BattleSpellTest : public BattleBoardTest {
 protected:
-    /// Gives both `ally` and `foe` a spell that costs 10 MP, and that the computer is always keen to cast.
+    /// Gives both `ally` and `foe` a spell that costs 10 MP, that always works, and that the computer is
+    /// always keen to cast.
     SpellMaster& Learn(Effect effect, Target target, int argument = 0, int id = 1) {
         for (const int figureId : {allyId, foeId}) {
             FigureMaster& figure = AddRow(figureMaster, figureId);
@@ -31,7 +32,15 @@ protected:
         spell.magicArg = {argument};
         spell.consumType = Pays::MP;
         spell.mp = 10;
+        spell.successRate = {100, 0};
         return spell;
+    }
+
+    /// Casts the spell of the first figure of the hand, and applies it.
+    BattleSpell::Cast Cast(BattleSpell::Aim aim = Cell{}) {
+        BattleSpell::Cast cast = BattleSpell::Resolve(data, 0, aim);
+        BattleSpell::Settle(data, cast);
+        return cast;
     }
 
     /// A board of nothing but this one row.
@@ -52,14 +61,15 @@ TEST_F(BattleSpellTest, CostAndRateFollowLevelEquipmentAndModifiers) {
     player().hendou[allyId][HendouType::SpellSuccessRate] = 3;
     EXPECT_EQ(player().GetSpellRate(ally), 78);
 
+    spell.successRate = {100, 0};
     EXPECT_TRUE(player().SpellMPCheck(ally)) << "the last magic point may be spent";
-    BattleSpell::Pay(data, ally);
+    Cast();
     EXPECT_EQ(player().mp, 0);
     EXPECT_FALSE(player().SpellMPCheck(ally));
 
     spell.consumType = Pays::HP;
     player().hp = 40;
-    BattleSpell::Pay(data, ally);
+    Cast();
     EXPECT_EQ(player().hp, 20);
     EXPECT_FALSE(player().SpellMPCheck(ally)) << "but not the last hit point";
 
@@ -89,7 +99,7 @@ TEST_F(BattleSpellTest, ObjectsAreMadeOnVacantCellsButTheSecondAndFourthCharacte
         EXPECT_THAT(BattleSpell::Targets(data, foe), ElementsAre(Cell{0, 0}));
 
         for (const Cell cell : each.targets) {
-            BattleSpell::CastAt(data, ally, cell);
+            EXPECT_EQ(Cast(cell).raised, cell.x == 1 && each.character == 4);
             EXPECT_EQ(data.panel.panelObject[cell].value().battleObjectId, objectId);
             EXPECT_EQ(data.panel.panelObject[cell].value().level, cell.x == 1 ? each.levelOnItsLike : 2);
         }
@@ -103,13 +113,13 @@ TEST_F(BattleSpellTest, PanelsAreRemovedAndAdded) {
     LayStrip(".");
     EXPECT_TRUE(BattleSpell::CanUseMagic(data.panel, paving));
     EXPECT_THAT(Targets(), ElementsAre(Cell{1, 1}));
-    BattleSpell::CastAt(data, ally, {1, 1});
+    Cast(Cell{1, 1});
     EXPECT_TRUE(data.panel.HasPanel({1, 1}));
 
     Learn(Effect::Extra, Target::PanelSpace, 0, crumble);
     LayStrip("x*$#.");
     EXPECT_THAT(Targets(), ElementsAre(Cell{4, 0}));
-    BattleSpell::CastAt(data, ally, {4, 0});
+    Cast(Cell{4, 0});
     EXPECT_FALSE(data.panel.HasPanel({4, 0}));
 }
 
@@ -117,9 +127,9 @@ TEST_F(BattleSpellTest, AnExchangeTurnsOneFigureOfEitherSide) {
     Learn(Effect::Extra, Target::MyEnemyStage, 0, turncoat);
     Lay({"xx.o"});
     EXPECT_THAT(Targets(), ElementsAre(Cell{0, 0}, Cell{1, 0}, Cell{3, 0}));
-    BattleSpell::CastAt(data, ally, {0, 0});
+    Cast(Cell{0, 0});
     EXPECT_EQ(data.panel.PutFigureCount(Side::Player), 2);
-    BattleSpell::CastAt(data, ally, {3, 0});
+    Cast(Cell{3, 0});
     EXPECT_EQ(data.panel.PutFigureCount(Side::Player), 1);
 }
 
@@ -141,8 +151,19 @@ TEST_F(BattleSpellTest, AnAreaAttackHurtsOnceForEachMatchingFigureOfEitherSide) 
         Learn(each.effect, Target::MyEnemyStage, each.argument).magicArg2 = {2.9f, 1.9f};
         Lay({"oxxp"});
         EXPECT_EQ(std::ssize(Targets()), each.targets);
+        EXPECT_EQ(BattleSpell::Preview(data, ally), (AttackPoint{.Damage = 4 * each.targets, .Mana = -10}));
     }
     EXPECT_EQ(BattleSpell::DamagePerTarget(ally), 2 + 1 * 2);
+
+    Learn(Effect::AttrAtk, Target::MyEnemyStage, ToInt(Healer)).magicArg2 = {2.9f, 1.9f};
+    enemy().counterAttack = 5;
+    EXPECT_EQ(BattleSpell::Preview(data, ally),
+              (AttackPoint{.Heal = -5, .Mana = -10, .CounterAttackDamage = 5}))
+        << "the counter-attack turns it back";
+    Learn(Effect::ChangeFigure, Target::MyEnemyStage, foeId);
+    EXPECT_FALSE(BattleSpell::Preview(data, ally)) << "a conversion estimates nothing";
+    Learn(Effect::MakePanel, Target::Panel, objectId);
+    EXPECT_EQ(BattleSpell::Preview(data, ally), (AttackPoint{.Mana = -10}));
 }
 
 TEST_F(BattleSpellTest, AConversionPrefersOtherTypesAndSparesCharacters) {
@@ -159,8 +180,55 @@ TEST_F(BattleSpellTest, AConversionPrefersOtherTypesAndSparesCharacters) {
     EXPECT_THAT(reached("C"), IsEmpty());
     EXPECT_THAT(reached("opxC"), UnorderedElementsAre(Cell{0, 0}, Cell{1, 0}));
 
-    BattleSpell::Convert(data.panel, spell, {});
+    Cast();
     EXPECT_EQ(data.panel.putFigure[Cell{}], (GameFigureParam{Side::Player, 2, foeId}));
+}
+
+TEST_F(BattleSpellTest, ACastIsPaidForWhenItWorksAndOnlyAnObjectThatFailsLeavesAMiss) {
+    SetAlly({{Attacker, 1}});
+    const struct {
+        Effect effect;
+        Target target;
+        int argument, id;
+        float rate;
+        BattleSpell::Aim aim;
+        bool success, showsMiss;
+    } cases[] = {
+        {Effect::MakePanel, Target::Panel, objectId, 1, 100, Cell{2, 0}, true, false},
+        {Effect::MakePanel, Target::Panel, objectId, 1, 0, Cell{2, 0}, false, true},
+        {Effect::Extra, Target::PanelSpace, 0, crumble, 0, Cell{2, 0}, false, false},
+        {Effect::Extra, Target::MyEnemyStage, 0, turncoat, 0, Cell{1, 0}, false, false},
+        {Effect::ChangeFigure, Target::MyEnemyStage, foeId, 1, 0, Cell{}, false, false},
+        {Effect::AttrAtk, Target::MyEnemyStage, ToInt(Attacker), 1, 0, Cell{}, true, false},
+        {Effect::Param, Target::MyEnemySlot, 0, 1, 100, HandSlot{Side::Enemy, 0}, true, false},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(&each - cases);
+        Learn(each.effect, each.target, each.argument, each.id).successRate = {each.rate, 0};
+        Lay({"ox."});
+        enemy().hand[0] = foe;
+        const BattleSpell::Cast cast = Cast(each.aim);
+        EXPECT_EQ(cast.success, each.success);
+        EXPECT_EQ(cast.ShowsMiss(), each.showsMiss);
+        EXPECT_EQ(player().mp, each.success ? 10 : 20);
+        EXPECT_TRUE(player().HasCastSpell(0));
+        EXPECT_EQ((data.panel.panelObject[{2, 0}].has_value()),
+                  each.success && each.effect == Effect::MakePanel);
+        EXPECT_TRUE(data.panel.HasPanel({2, 0}));
+        EXPECT_EQ((data.panel.putFigure[{1, 0}]), foe);
+        EXPECT_EQ(enemy().hp, 50) << "an area attack's every target rolls for itself";
+    }
+}
+
+TEST_F(BattleSpellTest, ASpellForAHandAimsAtEveryFigureOfBothHandsAndAtNoCell) {
+    Learn(Effect::Param, Target::MyEnemySlot);
+    Lay({"xo."});
+    enemy().hand = {std::nullopt, foe, foe};
+    EXPECT_THAT(Targets(), IsEmpty());
+    EXPECT_THAT(BattleSpell::HandTargets(data, ally),
+                ElementsAre(HandSlot{Side::Player, 0}, HandSlot{Side::Enemy, 1}, HandSlot{Side::Enemy, 2}));
+    Learn(Effect::Param, Target::MyEnemyStage);
+    EXPECT_THAT(BattleSpell::HandTargets(data, ally), IsEmpty());
 }
 
 using BattleAITest = BattleSpellTest;
@@ -196,10 +264,10 @@ TEST_F(BattleAITest, APlacementThatItsOwnSpellHasSpoiltIsNotPlayed) {
     Lay({".xxo", "", ".xo"});
     BattleAI ai(data);
     ai.MakePutList(0);
-    BattleSpell::CastAt(data, ally, {0, 0});
+    Cast(Cell{0, 0});
     EXPECT_EQ(ai.Choose().value().cell, (Cell{0, 2}));
 
-    BattleSpell::CastAt(data, ally, {0, 2});
+    Cast(Cell{0, 2});
     EXPECT_FALSE(ai.Choose());
     EXPECT_THAT(TakeErrors(), ElementsAre(testing::HasSubstr("AI sel = 0")));
 }
@@ -226,13 +294,17 @@ TEST_F(BattleAITest, ASpellIsCastOnlyWithAValidAim) {
         {Effect::Extra, Target::CreatePanel, pave, None, "#xo", {}},
         {Effect::AttrAtk, Target::MyEnemyStage, 1, None, ".xo", {}},
         {Effect::ChangeFigure, Target::MyEnemyStage, 1, None, ".xo", Cell{}},
-        {Effect::ChangeFigure, Target::MyEnemyStage, 1, None, ".C", {}},
+        {Effect::ChangeFigure, Target::MyEnemyStage, 1, None, ".C", Cell{}},
+        {Effect::ChangeFigure, Target::MyEnemyStage, 1, None, "..", Cell{}},
+        {Effect::Param, Target::MyEnemySlot, 1, None, "xo", {}},
     };
     for (const auto& each : cases) {
         Learn(each.effect, each.target, objectId, each.id).AIdefine = each.where;
         LayStrip(each.row);
         EXPECT_EQ(BattleAI(data).CheckSpell(0), each.aim) << &each - cases;
     }
+    player().spellCast[0] = true;
+    EXPECT_FALSE(BattleAI(data).CheckSpell(0)) << "a figure casts once a turn";
 }
 
 TEST_F(BattleAITest, OnlyTheEnemyPaysWithHitPointsAndItKeepsATenth) {

@@ -71,14 +71,6 @@ void Deal(int player) {
     BattleRoot::Status(player).SetElementCount();
 }
 
-/// A figure casts once a turn, even if the last turn ended with its spell and no move.
-void RenewSpells(int player) {
-    for (int slot = 0; slot < GamePlayerParam::StockCharacter; ++slot) {
-        if (BattleFigure* figure = BattleChara::instance()->GetSelectFigure(player, slot))
-            figure->IsUseSpell = false;
-    }
-}
-
 void ReportToAnalytics(SugorokuData::BattleResult result) {
     const SaveData& save = LiveSave();
     GameAnalytics::BattleResult(save.sugorokuData.chapterId, save.sugorokuData.questId,
@@ -183,7 +175,8 @@ Routine BattleFlowJob::CutScene() {
 
 Routine BattleFlowJob::Transit() {
     const int player = BattleRoot::Data().currentPlayer;
-    RenewSpells(player);
+    // Even when the side's last turn ended with a spell and no move.
+    BattleRoot::Data().Mover().RenewSpells();
     co_yield ShowBanner(fmt::format("Transition_TurnChange0{}", player + 1), turnBannerSeconds);
     state = player == Side::Player ? State::Select : State::SelectAI;
 }
@@ -206,8 +199,7 @@ Routine BattleFlowJob::SelectAI() {
     BattleAI ai(data);
     for (int slot = 0; slot < GamePlayerParam::StockCharacter; ++slot) {
         ai.MakePutList(slot);
-        const BattleFigure* figure = figures.GetSelectFigure(data.currentPlayer, slot);
-        const std::optional<Cell> aim = figure && !figure->IsUseSpell ? ai.CheckSpell(slot) : std::nullopt;
+        const std::optional<Cell> aim = ai.CheckSpell(slot);
         if (!aim) continue;
         co_yield CastSpell(slot, *aim);
         co_yield WaitForSeconds(computerSeconds);

@@ -3,8 +3,6 @@
 #include "battle/BattleRoot.h"
 #include "battle/flow/MoveFlow.h"
 #include "battle/flow/TurnInput.h"
-#include "battle/rules/BattleSpell.h"
-#include "battle/rules/EffectiveRandom.h"
 #include "battle/view/BattleChara.h"
 #include "battle/view/BattleEffect.h"
 #include "battle/view/BattleFigureInfo.h"
@@ -13,10 +11,13 @@
 #include "core/dialog/SystemMessageJob.h"
 #include "core/effect/Shake.h"
 #include "core/sound/SEPlayer.h"
+#include "core/util/Find.h"
 #include "engine/input/Input.h"
 
 namespace Ombrisel2 {
 namespace {
+
+using BattleSpell::Aim;
 
 constexpr int boardIsFullText = 838;
 constexpr int raiseObjectText = 1090;
@@ -24,95 +25,105 @@ constexpr float windUpSeconds = 1;
 constexpr float settleSeconds = 0.5f;
 constexpr float volleySeconds = 1.2f;
 constexpr float shakeSeconds = 0.5f;
+constexpr float missSeconds = 5;
 
-/// One cast: who casts, from where, and how likely each try is to work.
-struct Cast {
-    GameData& data;
-    GameFigureParam caster;
-    const SpellMaster& spell;
-    Vec2 origin;
-    int rate;
-
-    void FlyTo(Cell cell) const {
-        BattleEffect::CreateEffectSpell(origin, BattleRoot::GetPanelPosition(cell), spell.prefabName);
-    }
-    bool Roll() const { return EffectiveRandom::Rand(rate); }
-};
-
-void ShowMiss(Cell cell) {
-    BattleEffect::CreateEffect(BattleRoot::GetPanelPosition(cell), "Effect_Miss");
+Vec2 PlaceOf(const Aim& aim) {
+    if (const Cell* cell = std::get_if<Cell>(&aim)) return BattleRoot::GetPanelPosition(*cell);
+    const HandSlot slot = std::get<HandSlot>(aim);
+    return BattleChara::instance()->GetSelectFigure(slot.player, slot.index)->node()->WorldPosition();
 }
 
-void ShowChange(const Cast& cast, Cell cell, bool raised) {
+void FlyTo(const BattleSpell::Cast& cast, Vec2 origin, Vec2 place) {
+    BattleEffect::CreateEffectSpell(origin, place, cast.caster.GetSpellMaster()->prefabName);
+}
+
+void ShowMiss(Vec2 place) {
+    BattleEffect::CreateEffect(place, "Effect_Miss", missSeconds);
+}
+
+void ShowChangedFigure(Cell cell) {
     SEPlayer::Play("Summon");
-    BattlePanel::instance()->SyncPanels();
-    if (cast.data.panel.putFigure[cell]) BattleChara::instance()->TurnOver(cell);
-    if (cast.spell.magicEffect != SpellMaster::MagicEffectType::MakePanel) return;
-    BattlePanelObject::instance()->CreatePanelObject(cell, false);
-    if (raised) BattleEffect::CreateEffect(BattleRoot::GetPanelPosition(cell), "Effect_PanelLevelUp");
+    BattleChara::instance()->TurnOver(cell);
 }
 
-/// A cast that fails costs nothing.
-Routine CastAtCell(Cast cast, Cell aim) {
-    cast.FlyTo(aim);
+/// The board has changed already; this shows it, a moment after the spell arrives.
+Routine ShowAimed(BattleSpell::Cast cast, Vec2 origin) {
+    const Vec2 place = PlaceOf(cast.aim);
+    FlyTo(cast, origin, place);
     co_yield WaitForSeconds(BattleEffect::flightSeconds);
-    if (cast.Roll()) {
-        const bool raised = BattleSpell::RaisesObject(cast.data, cast.caster, aim);
-        BattleSpell::CastAt(cast.data, cast.caster, aim);
-        BattleSpell::Pay(cast.data, cast.caster);
-        ShowChange(cast, aim, raised);
-    } else {
-        ShowMiss(aim);
+    if (cast.ShowsMiss()) ShowMiss(place);
+    const Cell* aimed = std::get_if<Cell>(&cast.aim);
+    if (!cast.success || !aimed) co_return;
+
+    const Cell cell = *aimed;
+    const GameData& data = BattleRoot::Data();
+    if (const BattleFigure* figure = BattleChara::instance()->GetFieldChara(cell);
+        figure && figure->figureParam() != data.panel.putFigure[cell]) {
+        co_yield NextFrame;
+        ShowChangedFigure(cell);
+    } else if (BattlePanel::instance()->HasPanel(cell) != data.panel.map[cell]) {
+        co_yield WaitForSeconds(settleSeconds);
+        SEPlayer::Play("Summon");
+        BattlePanel::instance()->SyncPanels();
+    } else if (cast.caster.GetSpellMaster()->magicEffect == SpellMaster::MagicEffectType::MakePanel) {
+        BattlePanelObject& objects = *BattlePanelObject::instance();
+        objects.ErasePanelObject(cell, 0);
+        co_yield WaitForSeconds(settleSeconds);
+        SEPlayer::Play("Summon");
+        objects.CreatePanelObject(cell, false);
+        if (cast.raised) BattleEffect::CreateEffect(place, "Effect_PanelLevelUp");
     }
-    co_yield WaitForSeconds(settleSeconds);
 }
 
-/// Each target rolls for itself, and the cast is always paid for.
-Routine CastAreaAttack(Cast cast) {
-    std::vector<Cell> hits, misses;
-    for (const Cell cell : BattleSpell::Targets(cast.data, cast.caster))
-        (cast.Roll() ? hits : misses).push_back(cell);
-    for (const Cell cell : hits) cast.FlyTo(cell);
+/// Each target has rolled for itself.
+Routine ShowAreaAttack(BattleSpell::Cast cast, Vec2 origin) {
+    for (const BattleSpell::Trial& trial : cast.trials) {
+        if (trial.hit) FlyTo(cast, origin, BattleRoot::GetPanelPosition(trial.cell));
+    }
     co_yield WaitForSeconds(volleySeconds);
 
-    std::ranges::for_each(misses, ShowMiss);
+    const GameData& data = BattleRoot::Data();
     const int damage = BattleSpell::DamagePerTarget(cast.caster);
-    const int counter = cast.data.Opponent().counterAttack;
-    for (const Cell cell : hits) {
-        BattleEffect::CreateBall(
-            BattleRoot::GetPanelPosition(cell),
-            {FigureElement::Attacker, damage, cast.data.enemyPlayer(), Gauge::HP, counter > 0});
+    const bool countered = data.Opponent().counterAttack > 0;
+    bool hurts = false;
+    for (const BattleSpell::Trial& trial : cast.trials) {
+        const Vec2 place = BattleRoot::GetPanelPosition(trial.cell);
+        if (!trial.hit) {
+            ShowMiss(place);
+            continue;
+        }
+        BattleEffect::CreateBall(place,
+                                 {FigureElement::Attacker, damage, data.enemyPlayer(), Gauge::HP, countered});
+        hurts = true;
     }
     co_yield WaitForSeconds(BattleEffect::flightSeconds);
-    if (!hits.empty()) ShakeEx::instance()->Play(shakeSeconds);
-
-    AttackPoint points{.Damage = damage * static_cast<int>(hits.size())};
-    co_yield ShowCounterHit(points.CalcCounter(counter));
-    CalcResult(cast.data, points);
-    BattleSpell::Pay(cast.data, cast.caster);
+    if (hurts) ShakeEx::instance()->Play(shakeSeconds);
+    co_yield ShowCounterHit(cast.counterHit);
 }
 
-/// Each target rolls for itself, and one more roll decides whether the cast is paid for.
-Routine CastConversion(Cast cast) {
-    const std::vector<Cell> targets = BattleSpell::ConversionTargets(cast.data, cast.caster);
-    for (const Cell cell : targets) cast.FlyTo(cell);
+Routine ShowConversion(BattleSpell::Cast cast, Vec2 origin) {
+    for (const BattleSpell::Trial& trial : cast.trials)
+        FlyTo(cast, origin, BattleRoot::GetPanelPosition(trial.cell));
     co_yield WaitForSeconds(volleySeconds);
-    for (const Cell cell : targets) {
-        if (cast.Roll()) {
-            BattleSpell::Convert(cast.data.panel, cast.spell, cell);
-            ShowChange(cast, cell, false);
+    for (const BattleSpell::Trial& trial : cast.trials) {
+        if (trial.hit) {
+            ShowChangedFigure(trial.cell);
         } else {
-            ShowMiss(cell);
+            ShowMiss(BattleRoot::GetPanelPosition(trial.cell));
         }
     }
-    if (cast.Roll()) BattleSpell::Pay(cast.data, cast.caster);
 }
 
 /// What the player has made of the spell's offer so far.
 struct Aiming {
     GameFigureParam caster;
     std::optional<bool> confirmed;
-    std::optional<Cell> aim;
+    std::optional<Aim> aim;
+
+    void ShowPreview(const GameData& data) const {
+        if (const std::optional<AttackPoint> points = BattleSpell::Preview(data, caster))
+            BattlePlayer::Estimate(*points);
+    }
 
     /// Opens the spell's page, with the button to cast if there is anything to cast at.
     void Ask(bool canCast) {
@@ -128,12 +139,7 @@ Routine ConfirmArea(const GameData& data, Aiming& aiming) {
         BattlePanel::instance()->CreateEffect(cell, ElementBit(FigureElement::Attacker));
         BattleChara::instance()->GetFieldChara(cell)->SetAnimation("Selected");
     }
-    AttackPoint points;
-    if (BattleSpell::IsAreaAttack(*aiming.caster.GetSpellMaster())) {
-        points.Damage = BattleSpell::DamagePerTarget(aiming.caster) * static_cast<int>(targets.size());
-        points.CalcCounter(data.Opponent().counterAttack);
-    }
-    BattlePlayer::Estimate(points += BattleSpell::Cost(aiming.caster));
+    aiming.ShowPreview(data);
     aiming.Ask(!targets.empty());
     co_yield WaitUntil([&] { return aiming.confirmed.has_value(); });
 }
@@ -148,23 +154,53 @@ Routine ChooseCell(const GameData& data, Aiming& aiming) {
     }
     BattlePanelObject::instance()->DispLevel(aiming.caster.GetSpellMaster()->target ==
                                              SpellMaster::TargetType::Panel);
-    BattlePlayer::Estimate(BattleSpell::Cost(aiming.caster));
+    aiming.ShowPreview(data);
     aiming.Ask(false);
 
+    std::optional<Cell> aimed;
     while (!aiming.confirmed) {
         co_yield NextFrame;
         if (board.pushCount > 1) {
             aiming.confirmed = true;
-        } else if (board.selected != aiming.aim) {
-            const Cell cell = *(aiming.aim = board.selected);
+        } else if (board.selected != aimed) {
+            const Cell cell = *(aimed = board.selected);
+            aiming.aim = cell;
             board.CreateSpellSelect(
                 cell, TextMaster::GetText(raises(cell) ? raiseObjectText
                                                        : aiming.caster.GetSpellMaster()->dispPredictionText));
             aiming.Ask(true);
-        } else if (!aiming.aim && Input::WasReleased()) {
+        } else if (!aimed && Input::WasReleased()) {
             aiming.confirmed = false;
         }
     }
+}
+
+/// The same with the figures of both hands in place of cells, all framed until one is tapped.
+Routine ChooseHand(const GameData& data, Aiming& aiming) {
+    BattleChara& figures = *BattleChara::instance();
+    const std::vector<HandSlot> targets = BattleSpell::HandTargets(data, aiming.caster);
+    figures.ShowHandCursors([&](HandSlot slot) { return Contains(targets, slot); });
+    aiming.ShowPreview(data);
+    aiming.Ask(false);
+
+    std::optional<HandSlot> aimed;
+    while (!aiming.confirmed) {
+        co_yield NextFrame;
+        const std::optional<HandSlot> pressed = figures.PressedSlot();
+        if (pressed && pressed == aimed) {
+            aiming.confirmed = true;
+        } else if (pressed && Contains(targets, *pressed)) {
+            aiming.aim = *(aimed = pressed);
+            // Only the aim keeps its frame, though every figure of the hands can still be tapped.
+            figures.ShowHandCursors([&](HandSlot slot) { return slot == aimed; });
+            figures.ResetAnim();
+            figures.GetSelectFigure(pressed->player, pressed->index)->SetAnimation("Selected");
+            aiming.Ask(true);
+        } else if (!aimed && Input::WasReleased()) {
+            aiming.confirmed = false;
+        }
+    }
+    figures.ShowHandCursors([](HandSlot) { return false; });
 }
 
 }  // namespace
@@ -178,24 +214,27 @@ Routine OfferSpell(int slot) {
                                                      SystemMessageJob::ButtonType::Ok);
         co_return;
     }
-    co_yield BattleSpell::IsArea(spell) ? ConfirmArea(data, aiming) : ChooseCell(data, aiming);
+    co_yield BattleSpell::IsArea(spell) ? ConfirmArea(data, aiming)
+    : BattleSpell::AimsAtHand(spell)    ? ChooseHand(data, aiming)
+                                        : ChooseCell(data, aiming);
     ClearChoice();
     if (*aiming.confirmed) co_yield CastSpell(slot, aiming.aim.value_or(Cell{}));
 }
 
-Routine CastSpell(int slot, Cell aim) {
+Routine CastSpell(int slot, Aim aim) {
     GameData& data = BattleRoot::Data();
-    const GameFigureParam caster = *data.Mover().hand[slot];
     BattleFigure& figure = *BattleChara::instance()->GetSelectFigure(data.currentPlayer, slot);
-    const Cast cast{data, caster, *caster.GetSpellMaster(), figure.node()->WorldPosition(),
-                    data.Mover().GetSpellRate(caster)};
-    figure.UseSpell(cast.spell.GetName(caster.level));
+    const BattleSpell::Cast cast = BattleSpell::Resolve(data, slot, aim);
+    const SpellMaster& spell = *cast.caster.GetSpellMaster();
+    const Vec2 origin = figure.node()->WorldPosition();
+    figure.UseSpell(spell.GetName(cast.caster.level));
     figure.SetAnimation("Special", 1, "Idle");
     co_yield WaitForSeconds(windUpSeconds);
 
-    co_yield BattleSpell::IsAreaAttack(cast.spell) ? CastAreaAttack(cast)
-    : BattleSpell::IsArea(cast.spell)              ? CastConversion(cast)
-                                                   : CastAtCell(cast, aim);
+    co_yield BattleSpell::IsAreaAttack(spell) ? ShowAreaAttack(cast, origin)
+    : BattleSpell::IsArea(spell)              ? ShowConversion(cast, origin)
+                                              : ShowAimed(cast, origin);
+    BattleSpell::Settle(data, cast);
 }
 
 }  // namespace Ombrisel2

@@ -169,7 +169,7 @@ void TurnInput::Preview(std::optional<Cell> cell) {
     BattleFigure& figure = *figures.GetSelectFigure(Side::Player, *picked);
     figure.SetAnimation("Selected");
     if (!cell) {
-        BattleFigureInfo::Open().SetFigureParam(Picked(), picked, figure.IsUseSpell,
+        BattleFigureInfo::Open().SetFigureParam(Picked(), picked, data.Mover().HasCastSpell(*picked),
                                                 [this] { choice = Choice{*picked}; });
         return;
     }
@@ -212,7 +212,8 @@ void TurnInput::ShowHand(bool choosing) {
         BattleFigure* figure = figures.GetSelectFigure(Side::Player, slot);
         if (!figure) continue;
         const GameFigureParam& param = figure->figureParam();
-        const bool ready = choosing && !figure->IsUseSpell && data.Mover().SpellMPCheck(param) &&
+        const GamePlayerParam& side = data.playerParam[Side::Player];
+        const bool ready = choosing && !side.HasCastSpell(slot) && side.SpellMPCheck(param) &&
                            param.GetSpellMaster()->consumType != SpellMaster::ConsumeType::HP;
         figure->DispOverlay(BattleFigure::OverlayDispType::SpellOK, ready);
     }

@@ -50,6 +50,12 @@ std::optional<GameFigureParam> GamePlayerParam::PopFigure() {
     return top;
 }
 
+GameFigureParam GamePlayerParam::TakeFromHand(int slot) {
+    // Whoever takes the place next has not cast yet.
+    spellCast.at(slot) = false;
+    return *std::exchange(hand.at(slot), std::nullopt);
+}
+
 bool GamePlayerParam::HoldsCharacterFigure() const {
     return std::ranges::any_of(hand, [](const auto& figure) { return figure && figure->characterFigure; });
 }

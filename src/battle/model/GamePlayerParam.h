@@ -16,6 +16,13 @@ struct Modifiers : EnumArray<HendouType> {
     Modifiers& operator+=(const Modifiers& other);
 };
 
+/// A place in one side's hand.
+struct HandSlot {
+    int player = 0, index = 0;
+
+    bool operator==(const HandSlot&) const = default;
+};
+
 /// One side of a battle. Its setters keep every number within its bounds.
 struct GamePlayerParam {
     static constexpr int StockCharacter = 3;
@@ -35,6 +42,8 @@ struct GamePlayerParam {
     /// The top is the end.
     std::vector<GameFigureParam> deck;
     std::array<std::optional<GameFigureParam>, StockCharacter> hand;
+    /// Which figures of the hand have cast their spell in this turn.
+    std::array<bool, StockCharacter> spellCast{};
     /// What a full combo gauge brings; without one the side has no gauge.
     std::optional<GameFigureParam> characterFigure;
     std::vector<int> gotItem;
@@ -55,6 +64,12 @@ struct GamePlayerParam {
 
     /// Takes the top of the deck, if any is left.
     std::optional<GameFigureParam> PopFigure();
+    /// Empties a place of the hand, which holds a figure, and gives that figure.
+    GameFigureParam TakeFromHand(int slot);
+    /// Whether the figure in that place of the hand has cast its spell in this turn.
+    bool HasCastSpell(int slot) const { return spellCast.at(slot); }
+    /// Every figure of the hand may cast again.
+    void RenewSpells() { spellCast = {}; }
     void InsertCharacterFigure() { deck.push_back(*characterFigure); }
     bool hasCharacterFigure() const { return characterFigure.has_value(); }
     bool HoldsCharacterFigure() const;

@@ -40,14 +40,16 @@ void BattleAI::MakePutList(int slot) {
 
 std::optional<Cell> BattleAI::CheckSpell(int slot) const {
     const auto& figure = data.Mover().hand[slot];
-    if (!figure || !CheckMP(*figure)) return std::nullopt;
+    if (!figure || data.Mover().HasCastSpell(slot) || !CheckMP(*figure)) return std::nullopt;
     if (!EffectiveRandom::RandNormal(
             figure->GetFigureMaster().GetAIParam(FigureMaster::AIParamEnum::SpellRate)))
         return std::nullopt;
 
     const SpellMaster& spell = *figure->GetSpellMaster();
-    if (BattleSpell::IsArea(spell))
-        return BattleSpell::AffectsAnyone(data, *figure) ? std::optional(Cell{}) : std::nullopt;
+    // It converts without looking, even where nothing would change.
+    if (spell.magicEffect == SpellMaster::MagicEffectType::ChangeFigure) return Cell{};
+    if (BattleSpell::IsAreaAttack(spell))
+        return BattleSpell::Targets(data, *figure).empty() ? std::nullopt : std::optional(Cell{});
     if (spell.target == SpellMaster::TargetType::Panel) return AimObject(data, *figure);
     // It has no judgement for other aims, and knows only the top corner.
     const bool valid = spell.target != SpellMaster::TargetType::CreatePanel &&

@@ -20,7 +20,8 @@ public:
 
     /// Scores the placements of one figure of the hand, as the board stands now.
     void MakePutList(int slot);
-    /// Where to aim that figure's spell, if it is to be cast now; an area spell gets any cell.
+    /// Where to aim that figure's spell, if it is to be cast now; an area spell gets any cell. A figure casts
+    /// once a turn.
     std::optional<Cell> CheckSpell(int slot) const;
     /// The best placement or, by the enemy's lack of accuracy, the worst. When a spell has spoilt that one,
     /// the hand is scored again.

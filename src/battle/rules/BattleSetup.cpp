@@ -119,10 +119,12 @@ std::vector<Cell> PlaceStageObjects(GameData& data, int turn) {
 
 std::vector<Cell> PlaceEnemyObjects(GameData& data, int turn) {
     std::vector<Cell> free = GetFreePanel(data.panel);
-    std::erase_if(free, [](Cell cell) { return cell.IsCenter(); });
     std::vector<Cell> placed;
+    // Every entry of the list takes a cell, even one that is empty or not yet due.
     for (const int id : data.enemyMaster().battlePanelObject) {
-        if (id > 0 && !free.empty() && IsDue(id, turn)) PutObject(data, TakeAtRandom(free), id, placed);
+        std::optional<Cell> cell;
+        while (!free.empty() && (!cell || cell->IsCenter())) cell = TakeAtRandom(free);
+        if (cell && !cell->IsCenter() && id > 0 && IsDue(id, turn)) PutObject(data, *cell, id, placed);
     }
     return placed;
 }

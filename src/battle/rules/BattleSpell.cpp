@@ -1,5 +1,6 @@
 #include "battle/rules/BattleSpell.h"
 
+#include "battle/rules/EffectiveRandom.h"
 #include "core/util/ExMethod.h"
 
 namespace Ombrisel2::BattleSpell {
@@ -45,6 +46,32 @@ bool CanAimAt(const GameData& data, const GameFigureParam& caster, Cell cell) {
     }
 }
 
+/// Carries out an aimed spell that has succeeded, and gives whether it raised an object's level.
+bool CastAt(GameData& data, const GameFigureParam& caster, Cell cell) {
+    const SpellMaster& spell = *caster.GetSpellMaster();
+    GamePanel& board = data.panel;
+    const bool raises = RaisesObject(data, caster, cell);
+    if (spell.magicEffect == Effect::MakePanel) {
+        const int level = raises ? board.panelObject[cell]->level + 1 : caster.level;
+        board.panelObject[cell] = GamePanelObject::Make(spell.magicArg[0], level);
+        return raises;
+    }
+    if (IsExtra(spell, Extra::Exchange) && board.putFigure[cell]) {
+        board.putFigure[cell]->player = board.putFigure[cell]->enemyPlayer();
+    } else if (IsExtra(spell, Extra::DestroyPanel) && board.IsVacant(cell)) {
+        board.map[cell] = false;
+    } else if (IsExtra(spell, Extra::CreatePanel)) {
+        board.map[cell] = true;
+    }
+    return false;
+}
+
+/// The figure keeps its side and level, and loses its equipment.
+void Convert(GamePanel& board, const SpellMaster& spell, Cell cell) {
+    board.putFigure[cell]->figureId = spell.magicArg[0];
+    board.putFigure[cell]->equipId = 0;
+}
+
 }  // namespace
 
 bool IsAreaAttack(const SpellMaster& spell) {
@@ -54,6 +81,10 @@ bool IsAreaAttack(const SpellMaster& spell) {
 
 bool IsArea(const SpellMaster& spell) {
     return IsAreaAttack(spell) || spell.magicEffect == Effect::ChangeFigure;
+}
+
+bool AimsAtHand(const SpellMaster& spell) {
+    return !IsArea(spell) && spell.target == Target::MyEnemySlot;
 }
 
 bool CanUseMagic(const GamePanel& board, const SpellMaster& spell) {
@@ -68,10 +99,15 @@ std::vector<Cell> Targets(const GameData& data, const GameFigureParam& caster) {
     });
 }
 
-bool AffectsAnyone(const GameData& data, const GameFigureParam& caster) {
-    return std::ranges::any_of(Targets(data, caster), [&](Cell cell) {
-        return IsAreaAttack(*caster.GetSpellMaster()) || !data.panel.putFigure[cell]->IsCharacterFigure();
-    });
+std::vector<HandSlot> HandTargets(const GameData& data, const GameFigureParam& caster) {
+    std::vector<HandSlot> slots;
+    if (!AimsAtHand(*caster.GetSpellMaster())) return slots;
+    for (int player = 0; player < Side::Count; ++player) {
+        for (int index = 0; index < GamePlayerParam::StockCharacter; ++index) {
+            if (data.playerParam[player].hand[index]) slots.push_back({player, index});
+        }
+    }
+    return slots;
 }
 
 bool RaisesObject(const GameData& data, const GameFigureParam& caster, Cell cell) {
@@ -92,26 +128,15 @@ AttackPoint Cost(const GameFigureParam& caster) {
                                                             : AttackPoint{.Heal = -cost};
 }
 
-void Pay(GameData& data, const GameFigureParam& caster) {
-    const AttackPoint cost = Cost(caster);
-    data.playerParam[caster.player].AddHP(cost.Heal);
-    data.playerParam[caster.player].AddMP(cost.Mana);
-}
-
-void CastAt(GameData& data, const GameFigureParam& caster, Cell cell) {
+std::optional<AttackPoint> Preview(const GameData& data, const GameFigureParam& caster) {
     const SpellMaster& spell = *caster.GetSpellMaster();
-    GamePanel& board = data.panel;
-    if (spell.magicEffect == Effect::MakePanel) {
-        const int level =
-            RaisesObject(data, caster, cell) ? board.panelObject[cell]->level + 1 : caster.level;
-        board.panelObject[cell] = GamePanelObject::Make(spell.magicArg[0], level);
-    } else if (IsExtra(spell, Extra::Exchange) && board.putFigure[cell]) {
-        board.putFigure[cell]->player = board.putFigure[cell]->enemyPlayer();
-    } else if (IsExtra(spell, Extra::DestroyPanel) && board.IsVacant(cell)) {
-        board.map[cell] = false;
-    } else if (IsExtra(spell, Extra::CreatePanel)) {
-        board.map[cell] = true;
+    if (spell.magicEffect == Effect::ChangeFigure) return std::nullopt;
+    AttackPoint points;
+    if (IsAreaAttack(spell)) {
+        points.Damage = DamagePerTarget(caster) * static_cast<int>(Targets(data, caster).size());
+        points.CalcCounter(data.Opponent().counterAttack);
     }
+    return points += Cost(caster);
 }
 
 std::vector<Cell> ConversionTargets(const GameData& data, const GameFigureParam& caster) {
@@ -127,9 +152,43 @@ std::vector<Cell> ConversionTargets(const GameData& data, const GameFigureParam&
     return ExMethod::Shuffle(cells);
 }
 
-void Convert(GamePanel& board, const SpellMaster& spell, Cell cell) {
-    board.putFigure[cell]->figureId = spell.magicArg[0];
-    board.putFigure[cell]->equipId = 0;
+bool Cast::ShowsMiss() const {
+    return !success && caster.GetSpellMaster()->magicEffect == Effect::MakePanel;
+}
+
+Cast Resolve(GameData& data, int slot, Aim aim) {
+    GamePlayerParam& side = data.Mover();
+    const GameFigureParam caster = *side.hand.at(slot);
+    const SpellMaster& spell = *caster.GetSpellMaster();
+    const int rate = side.GetSpellRate(caster);
+    side.spellCast.at(slot) = true;
+
+    Cast cast{caster, aim, EffectiveRandom::Rand(rate)};
+    if (IsAreaAttack(spell)) {
+        cast.success = true;
+        for (const Cell cell : Targets(data, caster))
+            cast.trials.push_back({cell, EffectiveRandom::Rand(rate)});
+        const auto hits = std::ranges::count_if(cast.trials, &Trial::hit);
+        cast.points.Damage = DamagePerTarget(caster) * static_cast<int>(hits);
+        cast.counterHit = cast.points.CalcCounter(data.Opponent().counterAttack);
+    } else if (spell.magicEffect == Effect::ChangeFigure) {
+        // Each figure rolls for itself, whatever the cast's own roll.
+        for (const Cell cell : ConversionTargets(data, caster)) {
+            const Trial& trial = cast.trials.emplace_back(cell, EffectiveRandom::Rand(rate));
+            if (trial.hit) Convert(data.panel, spell, cell);
+        }
+    } else if (const Cell* cell = std::get_if<Cell>(&aim); cell && cast.success) {
+        cast.raised = CastAt(data, caster, *cell);
+    }
+    if (cast.success) cast.cost = Cost(caster);
+    return cast;
+}
+
+void Settle(GameData& data, const Cast& cast) {
+    CalcResult(data, cast.points);
+    GamePlayerParam& side = data.playerParam[cast.caster.player];
+    side.AddHP(cast.cost.Heal);
+    side.AddMP(cast.cost.Mana);
 }
 
 }  // namespace Ombrisel2::BattleSpell

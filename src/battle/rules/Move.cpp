@@ -29,7 +29,7 @@ bool ActsWhenEnclosed(const BattleObjectMaster& master) {
 
 Move::Move(GameData& data, int slot, Cell cell, bool rolls)
     : data(data),
-      figure(*std::exchange(data.Mover().hand.at(slot), std::nullopt)),
+      figure(data.Mover().TakeFromHand(slot)),
       putMap(BattlePanelReverse::DetectPut(data, cell, figure)),
       rolls(rolls),
       levelsUp(BattlePanelReverse::IsPutOnCharacterFigure(data, figure, cell)),

@@ -105,6 +105,13 @@ void BattleChara::ShowCursors(const std::function<bool(int)>& framed) {
         hands[Side::Player][slot].cursor->SetActive(framed(slot));
 }
 
+void BattleChara::ShowHandCursors(const std::function<bool(HandSlot)>& framed) {
+    for (int player = 0; player < Side::Count; ++player) {
+        for (int slot = 0; slot < GamePlayerParam::StockCharacter; ++slot)
+            hands[player][slot].cursor->SetActive(framed({player, slot}));
+    }
+}
+
 std::optional<BattleChara::HandSlot> BattleChara::PressedSlot() const {
     const bool now = pressedFrame == Time::Frame() && GetSelectFigure(pressed.player, pressed.index);
     return now ? std::optional(pressed) : std::nullopt;

@@ -12,9 +12,7 @@ namespace Ombrisel2 {
 /// The views of all figures: those of the two hands, and those on the board.
 class BattleChara : public GameBehaviour<BattleChara> {
 public:
-    struct HandSlot {
-        int player, index;
-    };
+    using HandSlot = Ombrisel2::HandSlot;
 
     /// Both are null for an empty place.
     BattleFigure* GetFieldChara(Cell cell) const { return fieldChara[cell]; }
@@ -38,6 +36,8 @@ public:
 
     /// Frames those slots of the player's hand for which `framed` holds.
     void ShowCursors(const std::function<bool(int slot)>& framed);
+    /// Frames those places of either hand for which `framed` holds.
+    void ShowHandCursors(const std::function<bool(HandSlot)>& framed);
     /// The slot of either hand on which a press began in this frame, if it holds a figure.
     std::optional<HandSlot> PressedSlot() const;
 

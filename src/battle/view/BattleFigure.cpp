@@ -73,7 +73,6 @@ void BattleFigure::DispOverlay(OverlayDispType type, bool disp) {
 }
 
 void BattleFigure::UseSpell(const std::string& spellName) {
-    IsUseSpell = true;
     // Over the panels and the other hands, which would cover a child of the figure.
     Node* anchor = BattleRoot::Layer(Define::BattleLayer::Effect)->AddChild();
     anchor->SetWorldPosition(node()->WorldPosition());

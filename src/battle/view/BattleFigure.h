@@ -25,9 +25,6 @@ class BattleFigure : public Component {
 public:
     enum class OverlayDispType { SpellOK, Weakness, Max };
 
-    /// It has cast its spell in this turn.
-    bool IsUseSpell = false;
-
     static BattleFigure* Create(const GameFigureParam& figure, Node* parent);
 
     /// What it shows.
@@ -46,7 +43,7 @@ public:
     void SetFigureVisibility(bool visible);
 
     void DispOverlay(OverlayDispType type, bool disp);
-    /// Shows the spell's name over it, and marks the spell as used.
+    /// Shows the name of the spell that it casts over it.
     void UseSpell(const std::string& spellName);
     /// Attaches a template: for a moment, or until `ClearEffect`.
     void SetEffect(std::string_view templatePath, bool autoDestroy);
