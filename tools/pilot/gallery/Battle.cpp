@@ -2,6 +2,7 @@
 #include "battle/rules/BattleAI.h"
 #include "battle/rules/BattleSpell.h"
 #include "battle/view/BattleResult.h"
+#include "engine/base/Log.h"
 #include "pilot/Duel.h"
 #include "pilot/gallery/Gallery.h"
 
@@ -43,7 +44,9 @@ void ShowWindows(Gallery& gallery) {
     gallery.Shot("object");
 
     data.Mover().mp = data.Mover().mpMax;
-    const Cell aim = BattleSpell::Targets(data, *data.Mover().hand[0]).back();
+    const std::vector<Cell> targets = BattleSpell::Targets(data, *data.Mover().hand[0]);
+    if (targets.empty()) return Log::Error("The herbalist's spell has no cell to aim at");
+    const Cell aim = targets.back();
     pilot.TapAt(Duel::PointOfHand(0));
     gallery.Shot("spell-1-ready");
     pilot.Tap("useButton");
