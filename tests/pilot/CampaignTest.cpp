@@ -36,7 +36,7 @@ TEST_F(CampaignTest, EveryQuestCanBeCleared) {
 }
 
 TEST_F(CampaignTest, ALazyPlayerIsStuckBeforeTheFirstBoss) {
-    // A diligent player clears the first two quests in a sixth of these frames.
+    // A diligent player clears the first two quests in about a fifth of these frames.
     const Json report = PlayCampaign(pilot, {.lazy = true, .mostFrames = 300'000});
 
     ASSERT_TRUE(report.contains("stuck")) << report;
