@@ -168,6 +168,23 @@ TEST_F(GlobalTest, TextsFollowThePreferenceAndLinksTheSystem) {
     EXPECT_THAT(opened, ElementsAre(AllOf(StartsWith("file:///"), EndsWith("terms-ja.html"))));
 }
 
+TEST_F(GlobalTest, AShippedPageIsReadForItsWordsAndAnAddressElsewhereIsOpened) {
+    UseSettings(
+        "<URLus><PrivacyPolicy>Pages/page.html</PrivacyPolicy>"
+        "<Contact>https://example.org/contact</Contact></URLus>");
+    Supply("Pages/page.html",
+           "<!DOCTYPE html>\n<title>Not shown</title>\n<h1>Our page</h1>\n<p>Fish &amp; chips,\nand "
+           "<b>peas</b>.</p>\n<pre>Not shown</pre>\n<p class=\"last\">Two &lt; three.</p>\n");
+    BootAndLoad();
+    using Define::URLType;
+    EXPECT_EQ(Define::PageText(URLType::PrivacyPolicy),
+              "Our page\n\nFish & chips, and peas.\n\nTwo < three.");
+    EXPECT_EQ(Define::PageText(URLType::Contact), std::nullopt);
+    EXPECT_EQ(Define::PageText(URLType::Review), std::nullopt);
+    Define::OpenURL(URLType::Contact);
+    EXPECT_THAT(opened, ElementsAre("https://example.org/contact"));
+}
+
 TEST_F(GlobalTest, TheFirstRootOutlivesScenesAndSavesOnPauseAndQuit) {
     BootAndLoad();
     const Global* first = Global::instance();

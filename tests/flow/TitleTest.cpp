@@ -42,6 +42,17 @@ protected:
 };
 
 TEST_F(TitleTest, TheTermsComeBackUntilTheyAreAcceptedAndThenNeverAgain) {
+    // They are shown in the game, over their window, which is there again after OK.
+    pilot.Tap("urlButton");
+    pilot.Step(30);
+    const std::optional<std::string> terms = Define::PageText(Define::URLType::TermsOfService);
+    ASSERT_TRUE(terms && terms->find("\n\n") != std::string::npos);
+    EXPECT_TRUE(Sight::Take().HasText(*terms));
+    EXPECT_FALSE(Offers("agreeButton"));
+    pilot.Tap("okButton");
+    pilot.Step(30);
+    EXPECT_FALSE(Sight::Take().HasText(*terms));
+
     pilot.Tap("disagreeButton");
     pilot.Tap("okButton");
     EXPECT_FALSE(Offers("startButton"));

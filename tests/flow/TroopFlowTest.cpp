@@ -224,6 +224,17 @@ TEST_F(TroopFlowTest, ASlotsCapIsBoughtAStepAtATimeAndKeepsRarerPiecesOut) {
     EXPECT_EQ(Wren().troopData.Find(footman)->equipId, armourId);
 }
 
+/// The pointer's sentence stands clear of the control that it points at, and below it when asked to.
+void ExpectSentenceClearOf(const char* control, bool below) {
+    const std::optional<Rect> world = TutorialCursor::SentenceBounds();
+    const std::optional<Control> target = Sight::Take().Find(control);
+    ASSERT_TRUE(world && target) << control;
+    const Rect sentence{WorldToScreen({world->min.x, world->max.y}),
+                        WorldToScreen({world->max.x, world->min.y})};
+    EXPECT_TRUE(sentence.Intersect(target->box).IsEmpty()) << control;
+    if (below) EXPECT_GE(sentence.min.y, target->box.max.y) << control;
+}
+
 TEST_F(TroopFlowTest, FollowingTheHandCompletesBothTutorials) {
     using Type = TutorialCursor::Type;
     for (const Type type : {Type::Equip, Type::Figure}) {
@@ -235,22 +246,24 @@ TEST_F(TroopFlowTest, FollowingTheHandCompletesBothTutorials) {
         TutorialCursor::StartTutorial(type);
         for (const int step : {0, 1}) TutorialCursor::DispCursor(type, step);
         Begin();
-        const auto follow = [this](int words, const char* control) {
+        // Where the sentence would hide what it speaks of (the count, what the slot holds), it stands below.
+        const auto follow = [this](int words, const char* control, bool below = false) {
             pilot.Step(40);
             EXPECT_TRUE(Shows(words)) << control;
+            ExpectSentenceClearOf(control, below);
             Tap({control});
         };
         if (type == Type::Equip) {
             follow(21102, "editButton");
             follow(21103, "figureDetailButton");
-            follow(21104, "equipSlot0");
+            follow(21104, "equipSlot0", true);
             follow(21105, "equipButton");
             follow(21106, "backAllButton");
             EXPECT_EQ(Wren().troopData.Find(footman)->equipId, copperSword);
         } else {
             follow(21112, "editButton");
             follow(21113, "cell1");
-            for (int i = 0; i < 3; ++i) follow(21114, "inTroopFigureAmountUp0");
+            for (int i = 0; i < 3; ++i) follow(21114, "inTroopFigureAmountUp0", true);
             follow(21115, "backAllButton");
             EXPECT_EQ(Units(herbalist), 3);
         }

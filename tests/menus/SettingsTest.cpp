@@ -57,10 +57,24 @@ TEST_F(SettingsTest, VolumesAndTheFilterTakeEffectAndAreKept) {
     EXPECT_TRUE(LiveSave().optionData.filter);
 }
 
-TEST_F(SettingsTest, OnlyALinkWithAnAddressIsOffered) {
+TEST_F(SettingsTest, OnlyALinkWithAnAddressIsOfferedAndAShippedPageIsShownInTheGame) {
     Open(0);
     EXPECT_TRUE(Offers("privacyPolicy"));
     for (const char* unset : {"survey", "contact", "review"}) EXPECT_FALSE(Offers(unset)) << unset;
+
+    // The back key closes the page and leaves the settings open.
+    Tap({"privacyPolicy"});
+    pilot.Step(30);
+    const std::optional<std::string> page = Define::PageText(Define::URLType::PrivacyPolicy);
+    ASSERT_TRUE(page);
+    EXPECT_TRUE(Shows(*page));
+    pilot.Back();
+    pilot.Step(60);
+    EXPECT_FALSE(Shows(*page));
+    EXPECT_NE(EtcJob::instance(), nullptr);
+    Tap({"privacyPolicy"});
+    pilot.Step(30);
+    EXPECT_TRUE(Shows(*page));
 }
 
 TEST_F(SettingsTest, ACodeCarriesTheLatestProgressToAFreshDevice) {

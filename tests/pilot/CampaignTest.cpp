@@ -37,7 +37,7 @@ TEST_F(CampaignTest, EveryQuestCanBeCleared) {
 }
 
 TEST_F(CampaignTest, ALazyPlayerIsStuckInTheFirstChapter) {
-    // A diligent player clears the first two quests in a sixth of these frames. How far a lazy one gets
+    // A diligent player clears the first two quests in about a fifth of these frames. How far a lazy one gets
     // depends on which battles the seed deals it: on some it beats the first boss, and then stalls at a side
     // quest.
     const Json report = PlayCampaign(pilot, {.lazy = true, .mostFrames = 300'000});

@@ -87,10 +87,11 @@ void BattlePanel::CreateSelect(Cell cell, int attr, Color withoutElement, std::s
     Node* cursor = selectPanel[cell] = CreateOn(cell, "Prefabs/PanelCursors/Cursor", BattleLayer::Putcsr);
     cursor->name = fmt::format("cell{}{}", cell.x, cell.y);
     cursor->GetComponent<BattleBasePanel>()->Paint(attr, withoutElement);
-    cursor->GetComponentInChildren<Label>()->SetText(SymbolsOf(attr));
     SetClick(cursor, [this, cell] { pushCount = std::exchange(selected, cell) == cell ? pushCount + 1 : 1; });
 
     if (caption.empty() && IsTutorial) caption = TutorialCaption(attr);
+    // A caption stands where the symbols would, inside the cell.
+    cursor->GetComponentInChildren<Label>()->SetText(caption.empty() ? SymbolsOf(attr) : "");
     selectPanelFront[cell] = CreateOn(cell, "Prefabs/PanelCursors/CursorFront", BattleLayer::Front);
     selectPanelFront[cell]->GetComponentInChildren<Label>()->SetText(std::move(caption));
 }

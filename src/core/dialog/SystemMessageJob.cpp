@@ -9,6 +9,7 @@ namespace Ombrisel2 {
 namespace {
 
 constexpr char prefabKey[] = "SystemMessage";
+constexpr char pagePrefabKey[] = "SystemPage";
 
 }  // namespace
 
@@ -26,6 +27,16 @@ Routine SystemMessageJob::TitleShowMessage(Handle<Node> parent, std::string mess
                                            Callback callback) {
     return Show([parent] { return parent ? CreatePrefab::CreateObject(prefabKey, parent) : nullptr; },
                 std::move(message), type, std::move(callback));
+}
+
+Routine SystemMessageJob::ShowPage(std::string text, Handle<Node> parent) {
+    const bool underParent = static_cast<bool>(parent);
+    return Show(
+        [parent, underParent] {
+            if (!underParent) return CreatePrefab::CreateMenu(pagePrefabKey);
+            return parent ? CreatePrefab::CreateObject(pagePrefabKey, parent) : nullptr;
+        },
+        std::move(text), ButtonType::Ok, {});
 }
 
 Routine SystemMessageJob::Show(std::function<Node*()> create, std::string message, ButtonType type,

@@ -29,6 +29,9 @@ public:
     static Routine BattleShowMessage(std::string message, ButtonType type, Callback callback = {});
     static Routine TitleShowMessage(Handle<Node> parent, std::string message, ButtonType type,
                                     Callback callback = {});
+    /// A text too long for the box, such as a page shipped with the game, in a tall box with OK: under the
+    /// parent if one is given, else in the menu scene.
+    static Routine ShowPage(std::string text, Handle<Node> parent = {});
 
     void Initialize(std::string message, ButtonType type);
     using Popup::Close;

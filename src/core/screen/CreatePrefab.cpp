@@ -42,7 +42,7 @@ constexpr PrefabSetting<Layer> prefabs[] = {
     {Layer::Popup0, "Menu",
      "PopUpSpellDescription SystemMessage EnterPassword PopUpBattleResult VsScreen QuestInfoWindow "
      "QuestInfoWindow_DamageHeal SelectStartPoint CutSceneWindow0 PopUpNewChapter PopUpNewQuest "
-     "TermsOfServiceWindow QuestMap"},
+     "TermsOfServiceWindow QuestMap SystemPage"},
     {Layer::Popup1, "Menu", "PopupRankUp"},
     {Layer::Popup2, "Menu",
      "PopUpGetReward TutorialCursor00 TutorialCursor01 TutorialCursor02 TutorialCursor03 "

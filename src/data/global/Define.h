@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string>
 
 /// The game's fixed numbers. The web addresses are build settings: see `GlobalSetting`.
@@ -65,5 +66,8 @@ inline constexpr float cutSceneSkipTime = 0.5f;
 void OpenURL(URLType type);
 /// Empty for a link that the build has not set.
 const std::string& GetURL(URLType type);
+/// The words of a page shipped with the game, for the game to show itself: its heading, then its paragraphs,
+/// a blank line apart. None for a link that leads elsewhere, that the build has not set or that is missing.
+std::optional<std::string> PageText(URLType type);
 
 }  // namespace Ombrisel2::Define

@@ -1,5 +1,6 @@
 #include "flow/title/TitleWindows.h"
 
+#include "core/dialog/SystemMessageJob.h"
 #include "core/input/ClickAction.h"
 #include "engine/layout/Binder.h"
 
@@ -11,7 +12,13 @@ void TermsOfServiceJob::Bind(Binder& binder) {
 
 Routine TermsOfServiceJob::Start() {
     agreementType = AgreementType::Wait;
-    SetClick(urlButton, [] { Define::OpenURL(Define::URLType::TermsOfService); });
+    SetClick(urlButton, [this] {
+        // A page shipped with the game is shown over the window, as no browser may be at hand.
+        if (std::optional<std::string> page = Define::PageText(Define::URLType::TermsOfService))
+            StartRoutine(SystemMessageJob::ShowPage(std::move(*page), node()));
+        else
+            Define::OpenURL(Define::URLType::TermsOfService);
+    });
     SetClick(agreeButton, [this] {
         if (IsOwner()) agreementType = AgreementType::Agree;
     });

@@ -93,9 +93,17 @@ void EtcJob::Update() {
 
 void EtcJob::BindLinks() {
     using Define::URLType;
-    const auto link = [](Node* button, URLType type) {
+    const auto link = [this](Node* button, URLType type) {
         button->SetActive(!Define::GetURL(type).empty());
-        SetClick(button, [type] { Define::OpenURL(type); });
+        SetClick(button, [this, type] {
+            // A page shipped with the game is shown in it, as no browser may be at hand; while it is up the
+            // back key closes the page alone.
+            if (std::optional<std::string> page = Define::PageText(type)) {
+                if (IsOwner()) StartRoutine(Guarded(SystemMessageJob::ShowPage(std::move(*page))));
+            } else {
+                Define::OpenURL(type);
+            }
+        });
     };
     link(privacyPolicy, Settings().qoVer ? URLType::QOPrivacyPolicy : URLType::PrivacyPolicy);
     link(survey, URLType::Survey);

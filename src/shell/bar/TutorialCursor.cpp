@@ -58,8 +58,16 @@ bool TutorialCursor::IsPointing() {
     return cursor && cursor->Find("pointer")->IsActive();
 }
 
+std::optional<Rect> TutorialCursor::SentenceBounds() {
+    if (!IsPointing()) return std::nullopt;
+    const Node* bubble = instance()->tutorialObj->Find("bubble");
+    const Rect around = Rect::Centered(bubble->size);
+    return Rect{around.min + bubble->WorldPosition(), around.max + bubble->WorldPosition()};
+}
+
 void TutorialPointer::Bind(Binder& binder) {
-    READ_FIELDS(binder, target, gap);
+    READ_FIELDS(binder, target, gap, side);
+    if (!side.empty() && side != "above" && side != "below") Log::Error("A pointer cannot stand {}", side);
     BIND_FIELDS(binder, pointer, hand, bubble);
 }
 
@@ -75,13 +83,14 @@ void TutorialPointer::Update() {
     pointer->SetActive(reachable);
     if (!reachable) return;
 
-    // Both stand on the side of the control that has more room.
-    const float side = place.y < 0 ? 1 : -1;
-    const float edge = place.y + side * control->size.y / 2;
+    // Both stand on the side of the control that has more room, unless the step names one.
+    const float roomier = place.y < 0 ? 1 : -1;
+    const float up = side == "above" ? 1 : side == "below" ? -1 : roomier;
+    const float edge = place.y + up * control->size.y / 2;
     hand->SetWorldPosition({place.x, edge});
-    hand->scale.y = side;
+    hand->scale.y = up;
     const float room = (screenSize.x - bubble->size.x) / 2;
-    bubble->SetWorldPosition({std::clamp(place.x, -room, room), edge + side * (gap + bubble->size.y / 2)});
+    bubble->SetWorldPosition({std::clamp(place.x, -room, room), edge + up * (gap + bubble->size.y / 2)});
 }
 
 }  // namespace Ombrisel2

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "core/screen/GameBehaviour.h"
@@ -21,6 +22,8 @@ public:
     static bool CloseCursor(Type type);
     /// Whether a pointer can be seen now.
     static bool IsPointing();
+    /// Where the sentence of the pointer stands, in world units, while it can be seen.
+    static std::optional<Rect> SentenceBounds();
 
 private:
     Type currentTutorial = Type::Max;
@@ -41,6 +44,9 @@ private:
     Handle<Node> pointer, hand, bubble;
     /// How far the sentence stands from the control.
     float gap = 0;
+    /// "above" or "below" the control, where the sentence would otherwise hide what the step speaks of; empty
+    /// for the side with more room.
+    std::string side;
 };
 
 }  // namespace Ombrisel2

@@ -47,6 +47,10 @@ const Gallery::Wing settings("menu-settings", [](Gallery& gallery) {
     Pilot& pilot = gallery.pilot;
     OpenEntry(pilot, "etc");
     gallery.Shot("page");
+    pilot.Tap("privacyPolicy");
+    gallery.Shot("privacy");
+    pilot.Tap("okButton");
+    pilot.Step(30);
     pilot.Tap("saveCloudButton");
     gallery.Shot("upload");
     pilot.Tap("noButton");

@@ -10,6 +10,10 @@ constexpr int busyText = 211;
 const Gallery::Wing title("title", [](Gallery& gallery) {
     Pilot& pilot = gallery.pilot;
     gallery.Shot("terms", 70);
+    pilot.Tap("urlButton");
+    gallery.Shot("terms-page");
+    pilot.Tap("okButton");
+    pilot.Step(30);
     Staging::PassTerms(pilot);
     gallery.Shot("ready");
     pilot.Tap("changeLanguageButton2");
