@@ -20,7 +20,9 @@ namespace {
 using namespace std::chrono_literals;
 using httplib::Request;
 using httplib::Response;
+using testing::AllOf;
 using testing::ElementsAre;
+using testing::HasSubstr;
 using testing::MatchesRegex;
 using testing::StartsWith;
 
@@ -85,6 +87,21 @@ TEST_F(Transfer, ASaveGoesUpAndComesBackThroughTheServer) {
     EXPECT_TRUE(Download(cloud, second));
     EXPECT_TRUE(log.Contains("Kill = ") && log.Contains("DL "));
     EXPECT_FALSE(log.Contains(first) || log.Contains(second));
+}
+
+TEST_F(Transfer, ADownloadThatCannotBeWrittenKeepsTheOldSaveAndSaysWhyOnStandardError) {
+    const TransferServer server(scratch.path / "store");
+    Cloud* cloud = CloudAt(server.url);
+    const std::string code = Upload(cloud);
+    Files::WriteSafely(file, "another game");
+    std::filesystem::create_symlink("/dev/full", file.string() + ".tmp");
+
+    testing::internal::CaptureStderr();
+    EXPECT_FALSE(Download(cloud, code));
+    EXPECT_THAT(testing::internal::GetCapturedStderr(),
+                AllOf(HasSubstr("could not be saved"), HasSubstr(file.string()), HasSubstr("No space left")));
+    EXPECT_EQ(Files::Read(file), "another game");
+    EXPECT_THAT(errors.lines, ElementsAre(HasSubstr("Cannot write")));
 }
 
 TEST_F(Transfer, TheServerAnswersCurlAndGuardsItsFolder) {

@@ -1,5 +1,9 @@
 #include "core/service/Cloud.h"
 
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+
 #include "core/service/ServiceSettings.h"
 #include "engine/base/Files.h"
 #include "engine/base/Log.h"
@@ -71,7 +75,16 @@ Routine Cloud::Download(std::filesystem::path path, std::string code, std::strin
     co_yield Http::Fetch(Query(urlLoad, code, ver), response);
     const bool isSave =
         Arrived(response) && response.body.size() > longestRefusal && saveAccess->isValid(response.body);
-    result(isSave && Files::WriteSafely(path, response.body));
+    const bool written = isSave && Files::WriteSafely(path, response.body);
+    const int reason = errno;
+    if (isSave && !written) {
+        // The message on the screen says only that nothing was loaded; a full disk is told here, as with any
+        // other write of the save, where the log is off.
+        fmt::print(stderr, "ombrisel2: the downloaded game could not be saved to {}: {}\n", path.string(),
+                   std::strerror(reason));
+        std::fflush(stderr);
+    }
+    result(written);
 }
 
 HttpRequest Cloud::Query(const std::string& url, const std::string& code, const std::string& ver) const {
