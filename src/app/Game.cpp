@@ -38,7 +38,7 @@ void StartGame(Engine& engine) {
     // part; damaged settings or styles would make another game of it. So the game ends before it builds
     // anything, with each fault logged with its file and line.
     if (const std::vector<std::string> unreadable = Templates::FindUnreadable(); !unreadable.empty()) {
-        return BinChecker::GameOver(false, "the layout " + unreadable.front() + ".xml",
+        return BinChecker::GameOver(false, "the resource " + unreadable.front() + ".xml",
                                     "build or install the game again");
     }
     engine.LoadScene(SceneName::title);
