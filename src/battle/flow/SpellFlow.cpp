@@ -70,7 +70,7 @@ Routine ShowAimed(BattleSpell::Cast cast, Vec2 origin) {
         objects.ErasePanelObject(cell, 0);
         co_yield WaitForSeconds(settleSeconds);
         SEPlayer::Play("Summon");
-        objects.CreatePanelObject(cell, false);
+        objects.CreatePanelObject(cell);
         if (cast.raised) BattleEffect::CreateEffect(place, "Effect_PanelLevelUp");
     }
 }
