@@ -65,8 +65,11 @@ void BattleRoot::Stand(Node* node, Cell cell, float zOffset) {
 }
 
 void BattleRoot::DropIn(Node* node, float height) {
-    const Timing timing{
-        .time = dropSeconds, .delay = Random::Range(0.0f, dropSeconds), .ease = Ease::OutCubic};
+    DropIn(node, height, Random::Range(0.0f, dropSeconds));
+}
+
+void BattleRoot::DropIn(Node* node, float height, float delay) {
+    const Timing timing{.time = dropSeconds, .delay = delay, .ease = Ease::OutCubic};
     ValueTween::MoveFrom(node, node->position + Vec3(0, height, 0), timing);
     node->alpha = 0;
     ValueTween::ValueTo(node, 0, 1, timing, [node](float alpha) { node->alpha = alpha; });

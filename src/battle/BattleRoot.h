@@ -38,6 +38,8 @@ public:
     static void Stand(Node* node, Cell cell, float zOffset = 0);
     /// Lets a node fall from that height into its place, after a short random delay.
     static void DropIn(Node* node, float height);
+    /// The same after that delay.
+    static void DropIn(Node* node, float height, float delay);
 
     void Bind(Binder& binder) override;
     void Awake() override;

@@ -23,6 +23,11 @@ protected:
     }
 
     TroopData& Troop() { return saveData.characterDataList.GetCharacterData(1)->troopData; }
+    static std::vector<Cell> CellsOf(const std::vector<PlacedObject>& placed) {
+        std::vector<Cell> cells;
+        for (const PlacedObject& each : placed) cells.push_back(each.cell);
+        return cells;
+    }
     StageShapeMaster& StageRow(int y) { return AddRow(stageShapeMaster, y + 1); }
 };
 
@@ -87,11 +92,11 @@ TEST_F(BattleSetupTest, ObjectsAppearAtTheirTurnAtTheQuestsLevel) {
     data = FromSave(saveData);
     data.panel.putFigure[{2, 0}] = foe;
 
-    EXPECT_THAT(PlaceStageObjects(data, 0), ElementsAre(Cell{0, 0}));
+    EXPECT_THAT(CellsOf(PlaceStageObjects(data, 0)), ElementsAre(Cell{0, 0}));
     EXPECT_EQ(data.panel.panelObject[Cell{}]->level, 2);
     EXPECT_EQ(data.panel.panelObject[Cell{}]->turnLife, 2);
     EXPECT_THAT(PlaceStageObjects(data, 2), IsEmpty());
-    EXPECT_THAT(PlaceStageObjects(data, 3), ElementsAre(Cell{1, 0}));
+    EXPECT_THAT(CellsOf(PlaceStageObjects(data, 3)), ElementsAre(Cell{1, 0}));
     for (const auto& [turn, count] : {std::pair{0, 1}, {2, 0}, {3, 2}})
         EXPECT_THAT(PlaceEnemyObjects(data, turn), SizeIs(count)) << turn;
 }
@@ -105,7 +110,7 @@ TEST_F(BattleSetupTest, ChestsAndObjectsGoOnlyWhereTheyCanBeEnclosedAndNeverInTh
     data.characterId = 3;
     GameData other = data;
     EXPECT_THAT(PlaceChests(data), ElementsAre(Cell{2, 3}));
-    EXPECT_THAT(PlaceEnemyObjects(other, 0), ElementsAre(Cell{2, 3}));
+    EXPECT_THAT(CellsOf(PlaceEnemyObjects(other, 0)), ElementsAre(Cell{2, 3}));
 }
 
 TEST_F(BattleSetupTest, EveryEntryOfTheEnemysObjectsTakesACellThoughOnlyThoseDueArePlaced) {
@@ -126,9 +131,42 @@ TEST_F(BattleSetupTest, EveryEntryOfTheEnemysObjectsTakesACellThoughOnlyThoseDue
         SCOPED_TRACE(&each - cases);
         AddRow(enemyMaster, 1).battlePanelObject = {each.list[0], each.list[1]};
         data = FromSave(saveData);
-        EXPECT_EQ(PlaceEnemyObjects(data, each.turn), each.placed);
+        EXPECT_EQ(CellsOf(PlaceEnemyObjects(data, each.turn)), each.placed);
     }
     EXPECT_EQ((data.panel.panelObject[{2, 3}].value().battleObjectId), late);
+}
+
+TEST_F(BattleSetupTest, EachPlacedObjectDrawsItsDelayRightAfterItsCellAtTheStartOrLater) {
+    constexpr int late = 3;
+    AddRow(battleObjectMaster, late).destroyTurn = -3;
+    for (int y = 0; y < Cell::boardWidth; ++y) StageRow(y).stageShape = {};
+    // Three free cells, none in the middle.
+    StageRow(0).stageShape = {1, 1, 1, 1, 1};
+    for (const int turn : {0, 3}) {
+        SCOPED_TRACE(turn);
+        AddRow(enemyMaster, 1).battlePanelObject = {turn == 0 ? objectId : late, 0, late};
+        data = FromSave(saveData);
+        std::vector<Cell> left = GetFreePanel(data.panel);
+        ASSERT_EQ(left.size(), 3u);
+
+        constexpr int seed = 7;
+        Random::InitState(seed);
+        RandomGenerator expected(seed);
+        const auto take = [&] {
+            const auto drawn = left.begin() + expected.Range(0, static_cast<int>(left.size()));
+            const Cell cell = *drawn;
+            left.erase(drawn);
+            return cell;
+        };
+        std::vector<PlacedObject> wanted;
+        wanted.push_back({take(), expected.Range(0.0f, 0.5f)});
+        take();
+        const Cell last = take();
+        if (turn == 3) wanted.push_back({last, expected.Range(0.0f, 0.5f)});
+
+        EXPECT_EQ(PlaceEnemyObjects(data, turn), wanted);
+        EXPECT_EQ(Random::Range(0, 1 << 30), expected.Range(0, 1 << 30)) << "not a draw more or less";
+    }
 }
 
 TEST_F(BattleSetupTest, ChestsAreRareButForTheThirdCharacter) {

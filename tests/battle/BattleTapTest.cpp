@@ -24,7 +24,7 @@ protected:
         board.panelItem[chestCell] = GamePanelItem{.itemId = chestItem};
         BattlePanelItem::instance()->CreateItem(chestCell);
         board.panelObject[objectCell] = GamePanelObject::Make(herbObject, 1);
-        BattlePanelObject::instance()->CreatePanelObject(objectCell, false);
+        BattlePanelObject::instance()->CreatePanelObject(objectCell);
         pilot.Step(90);
         ASSERT_EQ(Duel::Disagreement(), "");
     }

@@ -131,11 +131,13 @@ Routine BattleFlowJob::GameStart() {
     // The stage's own objects come with its panels, and the enemy's after them.
     BattlePanelObject& objects = *BattlePanelObject::instance();
     BattlePanel::instance()->SyncPanels();
-    for (const Cell cell : BattleSetup::PlaceStageObjects(data, 0)) objects.CreatePanelObject(cell, true);
+    for (const BattleSetup::PlacedObject& placed : BattleSetup::PlaceStageObjects(data, 0))
+        objects.CreatePanelObject(placed.cell, placed.delay);
     SEPlayer::Play("Drop");
     co_yield WaitForSeconds(setUpSeconds);
 
-    for (const Cell cell : BattleSetup::PlaceEnemyObjects(data, 0)) objects.CreatePanelObject(cell, true);
+    for (const BattleSetup::PlacedObject& placed : BattleSetup::PlaceEnemyObjects(data, 0))
+        objects.CreatePanelObject(placed.cell, placed.delay);
     for (const Cell cell : BattleSetup::PlaceChests(data)) BattlePanelItem::instance()->CreateItem(cell);
     for (const Cell cell : BattleSetup::PlaceFigures(data, save.battleData.isBoss))
         BattleChara::instance()->CreateFieldFigure(cell);

@@ -133,7 +133,8 @@ Routine KeepUpObjects(GameData& data) {
 
     ++data.currentTurn;
     for (const auto place : {BattleSetup::PlaceEnemyObjects, BattleSetup::PlaceStageObjects}) {
-        for (const Cell cell : place(data, data.currentTurn)) objects.CreatePanelObject(cell, false);
+        for (const BattleSetup::PlacedObject& placed : place(data, data.currentTurn))
+            objects.CreatePanelObject(placed.cell);
     }
 }
 

@@ -67,11 +67,13 @@ Routine ShowAimed(BattleSpell::Cast cast, Vec2 origin) {
         BattlePanel::instance()->SyncPanels();
     } else if (cast.caster.GetSpellMaster()->magicEffect == SpellMaster::MagicEffectType::MakePanel) {
         BattlePanelObject& objects = *BattlePanelObject::instance();
+        co_yield NextFrame;
+        // On the object that goes up, before it gives way to its stronger self.
+        if (cast.raised) BattleEffect::CreateEffect(place, "Effect_PanelLevelUp");
         objects.ErasePanelObject(cell, 0);
         co_yield WaitForSeconds(settleSeconds);
         SEPlayer::Play("Summon");
-        objects.CreatePanelObject(cell, false);
-        if (cast.raised) BattleEffect::CreateEffect(place, "Effect_PanelLevelUp");
+        objects.CreatePanelObject(cell);
     }
 }
 

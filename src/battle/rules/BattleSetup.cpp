@@ -10,6 +10,7 @@ namespace {
 constexpr Cell axes[] = {{1, 1}, {1, -1}, {1, 0}, {0, 1}};
 constexpr Cell sides[] = {{0, -1}, {-1, 0}, {1, 0}, {0, 1}};
 constexpr Cell startingCells[Side::Count][2] = {{{3, 3}, {4, 4}}, {{4, 3}, {3, 4}}};
+constexpr float dropDelayMost = 0.5f;
 
 int OwnedEnhance(SaveData& save, int equipId) {
     const EquipData* piece = equipId > 0 ? save.equipDataList.GetEquip(equipId) : nullptr;
@@ -60,10 +61,10 @@ bool IsDue(int objectId, int turn) {
     return destroyTurn < 0 ? destroyTurn == -turn : turn == 0;
 }
 
-void PutObject(GameData& data, Cell cell, int objectId, std::vector<Cell>& placed) {
+void PutObject(GameData& data, Cell cell, int objectId, std::vector<PlacedObject>& placed) {
     data.panel.panelObject[cell] = GamePanelObject::Make(objectId, data.questLevel);
+    placed.push_back({cell, Random::Range(0.0f, dropDelayMost)});
     Log::Info("Create Panel obj x {} y {} id {} lv {}", cell.x, cell.y, objectId, data.questLevel);
-    placed.push_back(cell);
 }
 
 Cell TakeAtRandom(std::vector<Cell>& cells) {
@@ -105,9 +106,9 @@ GameData FromSave(SaveData& save) {
     return data;
 }
 
-std::vector<Cell> PlaceStageObjects(GameData& data, int turn) {
+std::vector<PlacedObject> PlaceStageObjects(GameData& data, int turn) {
     const PerCell<int> stage = StageOf(data);
-    std::vector<Cell> placed;
+    std::vector<PlacedObject> placed;
     for (const Cell cell : cellsByRow) {
         if (stage[cell] > StageShapeMaster::plainPanel && IsDue(stage[cell], turn) &&
             data.panel.IsVacant(cell)) {
@@ -117,9 +118,9 @@ std::vector<Cell> PlaceStageObjects(GameData& data, int turn) {
     return placed;
 }
 
-std::vector<Cell> PlaceEnemyObjects(GameData& data, int turn) {
+std::vector<PlacedObject> PlaceEnemyObjects(GameData& data, int turn) {
     std::vector<Cell> free = GetFreePanel(data.panel);
-    std::vector<Cell> placed;
+    std::vector<PlacedObject> placed;
     // Every entry of the list takes a cell, even one that is empty or not yet due.
     for (const int id : data.enemyMaster().battlePanelObject) {
         std::optional<Cell> cell;

@@ -10,10 +10,19 @@ namespace Ombrisel2::BattleSetup {
 /// Both sides with their shuffled decks, and the bare panels of the stage, from the save's battle record.
 GameData FromSave(SaveData& save);
 
+/// A battle object just put on the board, and how long it waits before it drops in, if it comes at the start.
+/// The wait is drawn with its place, whenever it comes, so that the draws after it do not hang on when.
+struct PlacedObject {
+    Cell cell;
+    float delay = 0;
+
+    bool operator==(const PlacedObject&) const = default;
+};
+
 /// The objects that the stage's shape, or the enemy's list, has for the start (turn 0) or for after that
 /// move.
-std::vector<Cell> PlaceStageObjects(GameData& data, int turn);
-std::vector<Cell> PlaceEnemyObjects(GameData& data, int turn);
+std::vector<PlacedObject> PlaceStageObjects(GameData& data, int turn);
+std::vector<PlacedObject> PlaceEnemyObjects(GameData& data, int turn);
 std::vector<Cell> PlaceChests(GameData& data);
 /// Two figures a side in the middle and, unless against a boss, a few more beside them on a large stage.
 std::vector<Cell> PlaceFigures(GameData& data, bool isBoss);

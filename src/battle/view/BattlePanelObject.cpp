@@ -49,7 +49,7 @@ void BattlePanelObj::Bind(Binder& binder) {
     BIND_FIELDS(binder, picture, LV, Lv_Value, Hp_Value, effect);
 }
 
-void BattlePanelObject::CreatePanelObject(Cell cell, bool dropIn) {
+void BattlePanelObject::CreatePanelObject(Cell cell, std::optional<float> dropDelay) {
     ErasePanelObject(cell, 0);
     const GamePanelObject& object = *BattleRoot::Data().panel.panelObject[cell];
     Node* node = Instantiate("Prefabs/Battle/Object", BattleRoot::Layer(Define::BattleLayer::Figure));
@@ -57,7 +57,7 @@ void BattlePanelObject::CreatePanelObject(Cell cell, bool dropIn) {
     fieldItem[cell]->Show(object);
     BattleRoot::Stand(node, cell, ZOffset(object.master()));
     if (!node->IsActive()) return;
-    if (dropIn) return BattleRoot::DropIn(node, dropHeight);
+    if (dropDelay) return BattleRoot::DropIn(node, dropHeight, *dropDelay);
     node->scale = Vec2(0);
     ValueTween::ScaleTo(node, Vec2(1), {.time = 0.3f, .ease = Ease::OutBack});
 }
