@@ -46,6 +46,12 @@ if(bundles)
         ARGS bundle-index ${BUNDLE_FOLDER}/Android ${bundles} DEPENDS ${bundles} TOOL bundle)
 endif()
 
+# The game checks at start that every XML file that it ships is there and whole.
+get_property(xml_files GLOBAL PROPERTY RESOURCE_FILES)
+list(FILTER xml_files INCLUDE REGEX "\\.xml$")
+pack_step(TOOL list OUTPUT ${RESOURCES}/XmlFiles.list
+    ARGS file-list ${RESOURCES}/XmlFiles.list ${RESOURCES} ${xml_files})
+
 get_property(resource_files GLOBAL PROPERTY RESOURCE_FILES)
 add_custom_command(OUTPUT ${PACKED}/templates.checked
     COMMAND check-templates assets/templates COMMAND touch ${PACKED}/templates.checked

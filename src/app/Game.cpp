@@ -34,9 +34,9 @@ void StartGame(Engine& engine) {
             Instantiate("Scenes/" + name, root);
         });
     }
-    // A damaged layout would leave its screen half made, and whatever relies on that screen without a
-    // part; damaged settings or styles would make another game of it. So the game ends before it builds
-    // anything, with each fault logged with its file and line.
+    // A damaged or missing layout would leave its screen half made, and whatever relies on that screen
+    // without a part; damaged settings or styles would make another game of it. So the game ends before it
+    // builds anything, with each fault logged with its file and line.
     if (const std::vector<std::string> unreadable = Templates::FindUnreadable(); !unreadable.empty()) {
         return BinChecker::GameOver(false, "the resource " + unreadable.front() + ".xml",
                                     "build or install the game again");

@@ -145,19 +145,58 @@ TEST_F(TitleTest, TheReturnToTheMapAbandonsTheRunForGood) {
     EXPECT_FALSE(Offers("worldMapButton"));
 }
 
+/// A copy of the built resources, made of links to their files, without the one at `left`.
+void LinkResourcesWithout(const std::filesystem::path& copy, const std::filesystem::path& left) {
+    const std::filesystem::path built = Desktop::ResourceFolder();
+    for (const std::filesystem::directory_entry& entry :
+         std::filesystem::recursive_directory_iterator(built)) {
+        const std::filesystem::path relative = entry.path().lexically_relative(built);
+        if (entry.is_directory()) {
+            std::filesystem::create_directories(copy / relative);
+        } else if (relative != left) {
+            std::filesystem::create_symlink(entry.path(), copy / relative);
+        }
+    }
+}
+
 TEST(DamagedLayout, EndsTheGameBeforeAnythingIsBuiltAndNamesItsFileAndLine) {
-    // Cut short, each of these once left the game to follow a screen or a part that it never had.
-    for (const std::string path : {"Scenes/Title.xml", "Prefabs/TopBar.xml", "Prefabs/NaviBar.xml",
-                                   "Ui/Camera.xml", "Ui/MapPlace.xml", "Ui/Button.xml", "Ui/Bar.xml"}) {
+    // Cut short or gone, each of these once left the game to follow a screen or a part that it never had.
+    enum class Fault { CutShort, Gone };
+    const std::pair<std::string, Fault> faults[] = {
+        {"Scenes/Title.xml", Fault::CutShort},    {"Prefabs/TopBar.xml", Fault::CutShort},
+        {"Prefabs/NaviBar.xml", Fault::CutShort}, {"Ui/Camera.xml", Fault::CutShort},
+        {"Ui/MapPlace.xml", Fault::CutShort},     {"Ui/Button.xml", Fault::CutShort},
+        {"Ui/Bar.xml", Fault::CutShort},          {"Scenes/Title.xml", Fault::Gone},
+        {"Prefabs/TopBar.xml", Fault::Gone},      {"Ui/Button.xml", Fault::Gone},
+    };
+    for (const auto& [path, fault] : faults) {
         SCOPED_TRACE(path);
-        const TemporaryFolder overlay;
-        const std::string whole = Files::Read(Desktop::ResourceFolder() / path).value();
-        Files::WriteSafely(overlay.path / path, whole.substr(0, whole.size() / 2));
-        Pilot pilot({.overlays = {overlay.path}});
+        const TemporaryFolder folder;
+        PilotOptions options;
+        if (fault == Fault::CutShort) {
+            const std::string whole = Files::Read(Desktop::ResourceFolder() / path).value();
+            Files::WriteSafely(folder.path / path, whole.substr(0, whole.size() / 2));
+            options.overlays = {folder.path};
+        } else {
+            LinkResourcesWithout(folder.path, path);
+            options.adapt = [&](Platform& platform) { platform.resourceFolders = {folder.path}; };
+        }
+        Pilot pilot(options);
         EXPECT_TRUE(pilot.Await("the end", [&] { return pilot.HasQuit(); }, 60));
-        EXPECT_THAT(pilot.Errors(), testing::ElementsAre(testing::MatchesRegex(path + ":[0-9]+: .+")));
+        const std::string where = fault == Fault::CutShort ? ":[0-9]+: .+" : ": not found.*";
+        EXPECT_THAT(pilot.Errors(), testing::ElementsAre(testing::MatchesRegex(path + where)));
         EXPECT_FALSE(std::filesystem::exists(pilot.Home() / "savedata.dat"));
     }
+}
+
+TEST(DamagedLayout, AResourceFolderWithNoListOfItsFilesStillStarts) {
+    // As one made by hand, or by a build from before the list, is.
+    const TemporaryFolder folder;
+    LinkResourcesWithout(folder.path, "XmlFiles.list");
+    Pilot pilot({.adapt = [&](Platform& platform) { platform.resourceFolders = {folder.path}; }});
+    EXPECT_TRUE(Staging::PassTerms(pilot));
+    EXPECT_FALSE(pilot.HasQuit());
+    EXPECT_THAT(pilot.Errors(), testing::IsEmpty());
 }
 
 }  // namespace

@@ -5,7 +5,10 @@
 
 #include "engine/anim/Particles.h"
 #include "engine/anim/SpriteAnim.h"
+#include "engine/base/Files.h"
+#include "engine/base/Log.h"
 #include "engine/base/RunStatic.h"
+#include "engine/base/Strings.h"
 #include "engine/input/Collider.h"
 #include "engine/layout/Binder.h"
 #include "engine/layout/Includes.h"
@@ -25,6 +28,9 @@
 
 namespace Ombrisel2 {
 namespace {
+
+/// The XML files that the build put into a resource folder, one path a line.
+constexpr const char* shippedList = "XmlFiles.list";
 
 std::map<std::string, Templates::Factory, std::less<>> factories;
 std::map<std::string, std::string> shorthands;
@@ -205,6 +211,23 @@ std::vector<std::string> Templates::FindUnreadable() {
             // The first folder that has a file is the one that it is read from.
             std::string path = entry->path().lexically_relative(folder).replace_extension().generic_string();
             if (seen.insert(path).second && !Element::Readable(path)) unreadable.push_back(std::move(path));
+        }
+    }
+    // A folder built with the game lists what it shipped; one made by hand, or by an older build, does not.
+    for (const std::filesystem::path& folder : Engine::Get().platform.resourceFolders) {
+        const std::optional<std::string> list = Files::Read(folder / shippedList);
+        if (!list) continue;
+        for (const std::string_view line : Split(*list, '\n')) {
+            if (!line.ends_with(".xml")) continue;
+            std::string path(line.substr(0, line.size() - 4));
+            if (!seen.insert(path).second) continue;
+            // The walk does not enter a linked folder, through which the file may still be found.
+            if (Resources::Find(line)) {
+                if (!Element::Readable(path)) unreadable.push_back(std::move(path));
+            } else {
+                Log::Error("{}: not found, though the game ships it", line);
+                unreadable.push_back(std::move(path));
+            }
         }
     }
     return unreadable;

@@ -43,7 +43,8 @@ bool Exists(std::string_view path);
 void Check(std::string_view path);
 
 /// Parses every XML file among the resources, so that one which is damaged is found before anything is
-/// built from it. Logs each fault with its file and line, and gives the paths of those that cannot be read.
+/// built from it; a file that a folder's list of shipped files names and no folder has is as unreadable.
+/// Logs each fault with its file and line, and gives the paths of those that cannot be read.
 std::vector<std::string> FindUnreadable();
 
 }  // namespace Templates
