@@ -69,6 +69,8 @@ public:
     /// Ends the game as closing its window does.
     void Quit();
     bool HasQuit() const { return quit; }
+    /// The status with which the game itself asked to end, as the game would exit with it; 0 for none.
+    int GameExitStatus() const { return engine ? engine->ExitStatus() : 0; }
 
     bool Shot(const std::filesystem::path& file);
     /// Draws the present frame, and gives the number of draw calls.

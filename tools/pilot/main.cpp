@@ -1,5 +1,5 @@
 // Runs the real game with no window, faster than real time. The last line printed is one JSON object, and the
-// exit status is 0 only if it lists no errors.
+// exit status is 0 only if it lists no errors and the game did not end itself for a failure.
 #include <iostream>
 
 #include <CLI/CLI.hpp>
@@ -104,8 +104,11 @@ static int Run(int argc, char** argv) {
     Pilot pilot(options);
     Json report = mode(pilot);
     report["errors"] = pilot.Errors();
+    // A game that ended itself for a failure, such as unreadable data, did not reach the mode's end.
+    const int gameStatus = pilot.GameExitStatus();
+    if (gameStatus != 0) report["game_exit_status"] = gameStatus;
     std::cout << ToLine(report) << std::endl;
-    return pilot.Errors().empty() ? 0 : 1;
+    return pilot.Errors().empty() && gameStatus == 0 ? 0 : 1;
 }
 
 int main(int argc, char** argv) {
