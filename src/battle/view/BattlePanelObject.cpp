@@ -56,10 +56,7 @@ void BattlePanelObject::CreatePanelObject(Cell cell, std::optional<float> dropDe
     fieldItem[cell] = node->GetComponent<BattlePanelObj>();
     fieldItem[cell]->Show(object);
     BattleRoot::Stand(node, cell, ZOffset(object.master()));
-    if (!node->IsActive()) return;
-    if (dropDelay) return BattleRoot::DropIn(node, dropHeight, *dropDelay);
-    node->scale = Vec2(0);
-    ValueTween::ScaleTo(node, Vec2(1), {.time = 0.3f, .ease = Ease::OutBack});
+    if (node->IsActive() && dropDelay) BattleRoot::DropIn(node, dropHeight, *dropDelay);
 }
 
 void BattlePanelObject::ErasePanelObject(Cell cell, float time) {

@@ -34,7 +34,8 @@ public:
     /// Null for a cell without one; a hidden object's is inactive.
     BattlePanelObj* GetPanelObject(Cell cell) const { return fieldItem[cell]; }
 
-    /// Makes the view of the cell's object, in place of any earlier one: with a delay, one that drops in.
+    /// Makes the view of the cell's object, in place of any earlier one: with a delay, one that drops in, and
+    /// without, one that stands there at once.
     void CreatePanelObject(Cell cell, std::optional<float> dropDelay = std::nullopt);
     /// The cell forgets its view, which stays that many seconds longer.
     void ErasePanelObject(Cell cell, float time);
