@@ -18,6 +18,17 @@ constexpr float dropSeconds = 0.5f;
 constexpr float tapRadius = 15;
 constexpr Vec2 tapCentre{0, 5};
 
+/// How near the eye a press at a world point meets the tap sphere of a view that stands on a cell, the
+/// smaller the nearer; none if it misses. The sphere reaches from 10 units below the cell's centre to 20
+/// above it, and 15 to either side.
+std::optional<float> TapDepth(const Node& view, Vec2 worldPoint) {
+    if (!view.IsActiveInScene() || view.IsDoomed()) return std::nullopt;
+    const float off = glm::distance(view.WorldTransform().Inverse() * worldPoint, tapCentre);
+    // Also false for a view that is scaled to nothing.
+    if (!(off <= tapRadius)) return std::nullopt;
+    return view.position.z - std::sqrt(tapRadius * tapRadius - off * off);
+}
+
 }  // namespace
 
 Vec3 BattleRoot::GetPanelPositionLocal(Cell cell) {
@@ -36,14 +47,6 @@ std::optional<Cell> BattleRoot::CellAt(Vec2 worldPoint) {
     const Cell cell{static_cast<int>(std::lround((down + across) / 2)),
                     static_cast<int>(std::lround((down - across) / 2))};
     return cell.IsInside() ? std::optional(cell) : std::nullopt;
-}
-
-std::optional<float> BattleRoot::TapDepth(const Node& view, Vec2 worldPoint) {
-    if (!view.IsActiveInScene() || view.IsDoomed()) return std::nullopt;
-    const float off = glm::distance(view.WorldTransform().Inverse() * worldPoint, tapCentre);
-    // Also false for a view that is scaled to nothing.
-    if (!(off <= tapRadius)) return std::nullopt;
-    return view.position.z - std::sqrt(tapRadius * tapRadius - off * off);
 }
 
 std::optional<Cell> BattleRoot::NearestTap(Vec2 worldPoint, const std::function<const Node*(Cell)>& viewOf) {

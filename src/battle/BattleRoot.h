@@ -26,10 +26,6 @@ public:
     /// The cell whose diamond holds a world point.
     static std::optional<Cell> CellAt(Vec2 worldPoint);
 
-    /// How near the eye a press at a world point meets the tap sphere of a view that stands on a cell, the
-    /// smaller the nearer; none if it misses. The sphere reaches from 10 units below the cell's centre to 20
-    /// above it, and 15 to either side.
-    static std::optional<float> TapDepth(const Node& view, Vec2 worldPoint);
     /// The cell of the view that a press meets nearest, of those that `viewOf` gives; of two as near, the
     /// first in rows. Placement cursors answer to their diamonds instead.
     static std::optional<Cell> NearestTap(Vec2 worldPoint, const std::function<const Node*(Cell)>& viewOf);
