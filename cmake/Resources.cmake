@@ -46,11 +46,19 @@ if(bundles)
         ARGS bundle-index ${BUNDLE_FOLDER}/Android ${bundles} DEPENDS ${bundles} TOOL bundle)
 endif()
 
-# The game checks at start that every XML file that it ships is there and whole.
+# The game checks at start that every XML file that it ships is there and whole: it reads their paths, one a
+# line in sorted order, from this list.
 get_property(xml_files GLOBAL PROPERTY RESOURCE_FILES)
 list(FILTER xml_files INCLUDE REGEX "\\.xml$")
-pack_step(TOOL list OUTPUT ${RESOURCES}/XmlFiles.list
-    ARGS file-list ${RESOURCES}/XmlFiles.list ${RESOURCES} ${xml_files})
+set(xml_paths "")
+foreach(file ${xml_files})
+    cmake_path(RELATIVE_PATH file BASE_DIRECTORY ${RESOURCES} OUTPUT_VARIABLE path)
+    list(APPEND xml_paths ${path})
+endforeach()
+list(SORT xml_paths)
+list(REMOVE_DUPLICATES xml_paths)
+list(JOIN xml_paths "\n" xml_list)
+file(GENERATE OUTPUT ${RESOURCES}/XmlFiles.list CONTENT "${xml_list}\n")
 
 get_property(resource_files GLOBAL PROPERTY RESOURCE_FILES)
 add_custom_command(OUTPUT ${PACKED}/templates.checked

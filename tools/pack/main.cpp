@@ -8,7 +8,6 @@
 #include "pack/art/ArtCommands.h"
 #include "pack/bundle/Bundle.h"
 #include "pack/content/Content.h"
-#include "pack/list/FileList.h"
 #include "pack/sound/Sound.h"
 
 using namespace Ombrisel2::Pack;
@@ -24,7 +23,6 @@ const Command commands[] = {
     {"sound", "SOURCE OUTPUT", 2, PackSound},
     {"sheet", "SHEET.svg PALETTE.svg RESOURCE ATLAS.qoi LIST", 5, PackSheet},
     {"index", "INDEX LIST...", 1, PackIndex},
-    {"file-list", "LIST ROOT FILE...", 2, PackFileList},
 };
 
 int Usage() {
