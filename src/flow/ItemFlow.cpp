@@ -114,7 +114,8 @@ private:
             co_yield OpenChests();
         } else if (item->effect == Effect::Exp) {
             co_yield TellOutcome();
-            if (const std::optional<RankUpResult> gains = Apply()) co_yield PopUpRankUpJob::ShowPopup(*gains);
+            if (const std::optional<RankUpResult> gains = Apply())
+                co_yield WaitUntil(PopUpRankUpJob::Queue(*gains));
         } else {
             Apply();
             co_yield TellOutcome();

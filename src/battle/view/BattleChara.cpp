@@ -112,7 +112,7 @@ void BattleChara::ShowHandCursors(const std::function<bool(HandSlot)>& framed) {
     }
 }
 
-std::optional<BattleChara::HandSlot> BattleChara::PressedSlot() const {
+std::optional<HandSlot> BattleChara::PressedSlot() const {
     const bool now = pressedFrame == Time::Frame() && GetSelectFigure(pressed.player, pressed.index);
     return now ? std::optional(pressed) : std::nullopt;
 }

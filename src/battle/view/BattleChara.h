@@ -12,8 +12,6 @@ namespace Ombrisel2 {
 /// The views of all figures: those of the two hands, and those on the board.
 class BattleChara : public GameBehaviour<BattleChara> {
 public:
-    using HandSlot = Ombrisel2::HandSlot;
-
     /// Both are null for an empty place.
     BattleFigure* GetFieldChara(Cell cell) const { return fieldChara[cell]; }
     BattleFigure* GetSelectFigure(int player, int slot) const { return hands[player][slot].figure; }

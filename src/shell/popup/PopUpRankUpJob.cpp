@@ -23,10 +23,6 @@ std::function<bool()> PopUpRankUpJob::Queue(RankUpResult gains) {
     return [shown] { return *shown && !instance(); };
 }
 
-Routine PopUpRankUpJob::ShowPopup(RankUpResult gains) {
-    co_yield WaitUntil(Queue(gains));
-}
-
 void PopUpRankUpJob::Initialize(const RankUpResult& gains) {
     charaPic->SetImage(Masters().characterMaster.Get(gains.characterId).spriteName);
     rank->SetText(std::to_string(gains.rank));

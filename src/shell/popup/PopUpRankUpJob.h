@@ -14,8 +14,6 @@ public:
 
     /// Queues the pop-up, and answers whether it has had its turn and is closed.
     static std::function<bool()> Queue(RankUpResult gains);
-    /// Queues the pop-up, and ends once it has had its turn and is closed.
-    static Routine ShowPopup(RankUpResult gains);
 
     void Initialize(const RankUpResult& gains);
 
