@@ -99,5 +99,19 @@ TEST_F(BattleTapTest, AFigureOffTheHandHasItsDotsUnlit) {
     }
 }
 
+TEST_F(BattleTapTest, AnObjectMadeDuringTheBattleStandsOnItsCellAtOnce) {
+    // Only the objects placed as the battle starts drop in; a later one, or one that a spell makes, is there.
+    BattlePanelObject::instance()->CreatePanelObject(objectCell);
+    const Node* object = BattlePanelObject::instance()->GetPanelObject(objectCell)->node();
+    const Vec3 standing = object->position;
+    for (const int frames : {0, 1, 10}) {
+        SCOPED_TRACE(frames);
+        pilot.Step(frames);
+        EXPECT_EQ(object->position, standing);
+        EXPECT_EQ(object->scale, Vec2(1));
+        EXPECT_EQ(object->alpha, 1);
+    }
+}
+
 }  // namespace
 }  // namespace Ombrisel2

@@ -1,3 +1,7 @@
+#include "data/global/BinChecker.h"
+#include "engine/backend/Desktop.h"
+#include "engine/base/Files.h"
+#include "pilot/TemporaryFolder.h"
 #include "pilot/campaign/Campaign.h"
 #include "support/GameTest.h"
 #include "support/Sanitized.h"
@@ -47,6 +51,26 @@ TEST_F(CampaignTest, ALazyPlayerIsStuckInTheFirstChapter) {
     EXPECT_EQ(report["stuck"]["chapter"], 1) << report;
     EXPECT_LE(report["cleared"], mainQuestsOfChapter1) << report;
     EXPECT_TRUE(pilot.Errors().empty()) << report;
+}
+
+TEST(CampaignOfAGameThatEndsItself, StopsWithNothingClearedAndTheGamesStatus) {
+    // The game ends at start for a save that it cannot read, and before it loads anything for a layout.
+    for (const bool damagedSave : {true, false}) {
+        SCOPED_TRACE(damagedSave ? "a damaged save" : "a damaged layout");
+        const TemporaryFolder home, overlay;
+        PilotOptions options{.home = home.path};
+        if (damagedSave) {
+            Files::WriteSafely(home.path / "savedata.dat", "damaged");
+        } else {
+            const std::string whole = Files::Read(Desktop::ResourceFolder() / "Ui/Button.xml").value();
+            Files::WriteSafely(overlay.path / "Ui/Button.xml", whole.substr(0, whole.size() / 2));
+            options.overlays = {overlay.path};
+        }
+        Pilot pilot(options);
+        const Json report = PlayCampaign(pilot, {});
+        EXPECT_EQ(report["cleared"], 0);
+        if (damagedSave) EXPECT_EQ(pilot.GameExitStatus(), BinChecker::exitStatus);
+    }
 }
 
 }  // namespace

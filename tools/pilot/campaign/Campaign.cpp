@@ -81,7 +81,8 @@ public:
 
     void Play() {
         PlanRestart();
-        while (!done && pilot.Errors().empty()) {
+        // A game that ended itself, as for a save that it cannot read, has no frame left to play.
+        while (!done && pilot.Errors().empty() && !pilot.HasQuit()) {
             if (frameLimit != 0 && pilot.Frames() >= frameLimit) return Stop("frames");
             Act();
             WatchBattle();
@@ -136,6 +137,8 @@ private:
     }
 
     static int64_t Cleared() {
+        // A game that ended at start, for data that it could not read, has cleared nothing.
+        if (!GlobalData::IsDoneLoad()) return 0;
         return std::ranges::count_if(LiveSave().questInfoList.questInfo, &QuestInfo::isClear);
     }
 
