@@ -23,9 +23,17 @@ void CreateServices(Node* parent) {
     parent->AddChild()->AddComponent<Ombrisel2GooglePlayGames>();
 }
 
+/// Ends the game for a resource that parses but that the code cannot use, naming the file and the fault.
+void EndForResource(const ResourceFault& fault) {
+    const std::string where = fault.line > 0 ? fmt::format("line {}: ", fault.line) : "";
+    BinChecker::GameOver(false, "the resource " + fault.file, "build or install the game again",
+                         fmt::format("cannot be used: {}{}", where, fault.problem));
+}
+
 }  // namespace
 
 void StartGame(Engine& engine) {
+    engine.onResourceFault = EndForResource;
     RegisterComponents();
     WireSeams();
     for (const std::string name : {SceneName::title, SceneName::menu, SceneName::battle}) {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/scene/Node.h"
+#include "engine/scene/Engine.h"
 
 namespace Ombrisel2 {
 
@@ -11,6 +11,15 @@ class SingleInstance : public Base {
 public:
     /// Null when there is none.
     static T* instance() { return registered; }
+    /// The live one, for code that cannot do without it. Where there is none, the layouts of the scene
+    /// should have made one: a `ResourceFault` names the scene's template.
+    static T& Required() {
+        if (!registered) {
+            throw ResourceFault(fmt::format("Scenes/{}.xml", Engine::Get().SceneName()), 0,
+                                fmt::format("nothing in the scene has a <{}>", ReadableName(typeid(T))));
+        }
+        return *registered;
+    }
 
     void Awake() override { registered = static_cast<T*>(this); }
     void OnDestroy() override { registered = nullptr; }

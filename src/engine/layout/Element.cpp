@@ -10,6 +10,8 @@
 namespace Ombrisel2 {
 namespace {
 
+FaultWatch* innermostWatch = nullptr;
+
 /// Turns offsets into a text, given in rising order, into line numbers.
 class LineCounter {
 public:
@@ -86,6 +88,8 @@ void Element::Remove(std::string_view name) {
 
 void Element::Fail(std::string_view message) const {
     Log::Error("{}:{}: {}", file, line, message);
+    if (innermostWatch && !innermostWatch->first)
+        innermostWatch->first.emplace(file, line, std::string(message));
 }
 
 void Element::ReportUnknownAttributes() const {
@@ -93,6 +97,16 @@ void Element::ReportUnknownAttributes() const {
         if (!attribute.taken) Fail(fmt::format("<{}> has no attribute '{}'", tag, attribute.name));
     }
     for (const Element& child : children) child.ReportUnknownAttributes();
+}
+
+FaultWatch::FaultWatch() : outer(std::exchange(innermostWatch, this)) {}
+
+FaultWatch::~FaultWatch() {
+    innermostWatch = outer;
+}
+
+void FaultWatch::ThrowIfAny() const {
+    if (first) throw *first;
 }
 
 }  // namespace Ombrisel2
