@@ -97,8 +97,8 @@ static int Run(int argc, char** argv) {
     CLI11_PARSE(app, argc, argv);
     Desktop::KeepMemoryLean();
 
-    if (!Desktop::HasResources()) {
-        std::cout << ToLine({{"errors", Json::array({"The resources folder is missing"})}}) << std::endl;
+    if (const std::optional<std::string> missing = Desktop::MissingResources()) {
+        std::cout << ToLine({{"errors", Json::array({*missing})}}) << std::endl;
         return 1;
     }
     Pilot pilot(options);

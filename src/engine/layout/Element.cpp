@@ -40,6 +40,28 @@ Element Convert(const pugi::xml_node& xml, const std::string& file, LineCounter&
     return element;
 }
 
+/// No layout comes near this; far deeper, the tree's readers, which recurse, would run out of stack.
+constexpr int deepestElement = 64;
+
+/// The first element that lies deeper than `deepestElement`, or an empty node. Walks without recursion.
+pugi::xml_node TooDeep(const pugi::xml_document& document) {
+    int depth = 0;
+    for (pugi::xml_node node = document.first_child(); node;) {
+        if (node.type() == pugi::node_element && depth >= deepestElement) return node;
+        if (node.first_child()) {
+            node = node.first_child();
+            ++depth;
+            continue;
+        }
+        while (node && !node.next_sibling()) {
+            node = node.parent();
+            --depth;
+        }
+        if (node) node = node.next_sibling();
+    }
+    return {};
+}
+
 /// Reads and parses a resource's XML; logs why not, with the file and line, when it cannot.
 std::optional<std::string> Parse(std::string_view resourcePath, pugi::xml_document& document) {
     const std::string file = fmt::format("{}.xml", resourcePath);
@@ -50,6 +72,11 @@ std::optional<std::string> Parse(std::string_view resourcePath, pugi::xml_docume
     }
     if (const pugi::xml_parse_result result = document.load_buffer(source->data(), source->size()); !result) {
         Log::Error("{}:{}: {}", file, LineCounter(*source).LineAt(result.offset), result.description());
+        return std::nullopt;
+    }
+    if (const pugi::xml_node deep = TooDeep(document)) {
+        Log::Error("{}:{}: elements nest more than {} deep", file,
+                   LineCounter(*source).LineAt(deep.offset_debug()), deepestElement);
         return std::nullopt;
     }
     return source;
