@@ -25,8 +25,11 @@ void CreateServices(Node* parent) {
 
 /// Ends the game for a resource that parses but that the code cannot use, naming the file and the fault.
 void EndForResource(const ResourceFault& fault) {
+    const std::string file =
+        fault.file.empty() ? fmt::format("Scenes/{}.xml or a layout that it opens", Engine::Get().SceneName())
+                           : fault.file;
     const std::string where = fault.line > 0 ? fmt::format("line {}: ", fault.line) : "";
-    BinChecker::GameOver(false, "the resource " + fault.file, "build or install the game again",
+    BinChecker::GameOver(false, "the resource " + file, "build or install the game again",
                          fmt::format("cannot be used: {}{}", where, fault.problem));
 }
 

@@ -7,6 +7,7 @@
 #include "engine/backend/Desktop.h"
 #include "engine/backend/Window.h"
 #include "engine/base/Program.h"
+#include "engine/base/ResourceFault.h"
 #include "pilot/Modes.h"
 #include "pilot/campaign/Campaign.h"
 #include "pilot/gallery/Gallery.h"
@@ -102,7 +103,13 @@ static int Run(int argc, char** argv) {
         return 1;
     }
     Pilot pilot(options);
-    Json report = mode(pilot);
+    Json report;
+    try {
+        report = mode(pilot);
+    } catch (const ResourceFault& fault) {
+        // A mode that stages a screen calls the game outside a frame, where the engine cannot halt on it.
+        Log::Error("{}", fault.what());
+    }
     report["errors"] = pilot.Errors();
     // A game that ended itself for a failure, such as unreadable data, did not reach the mode's end.
     const int gameStatus = pilot.GameExitStatus();

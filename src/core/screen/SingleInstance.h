@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/scene/Engine.h"
+#include "engine/scene/Node.h"
 
 namespace Ombrisel2 {
 
@@ -11,13 +11,11 @@ class SingleInstance : public Base {
 public:
     /// Null when there is none.
     static T* instance() { return registered; }
-    /// The live one, for code that cannot do without it. Where there is none, the layouts of the scene
-    /// should have made one: a `ResourceFault` names the scene's template.
+    /// The live one, for code that cannot do without it. Where there is none, one of the scene's layouts
+    /// should have made one: a `ResourceFault` says so.
     static T& Required() {
-        if (!registered) {
-            throw ResourceFault(fmt::format("Scenes/{}.xml", Engine::Get().SceneName()), 0,
-                                fmt::format("nothing in the scene has a <{}>", ReadableName(typeid(T))));
-        }
+        if (!registered)
+            throw ResourceFault("", 0, "nothing in the scene has a <" + ReadableName(typeid(T)) + ">");
         return *registered;
     }
 

@@ -9,7 +9,9 @@
 namespace Ombrisel2 {
 
 ResourceFault::ResourceFault(std::string file, int line, std::string problem)
-    : std::runtime_error(line > 0 ? fmt::format("{}:{}: {}", file, line, problem) : file + ": " + problem),
+    : std::runtime_error(file.empty() ? problem
+                         : line > 0   ? fmt::format("{}:{}: {}", file, line, problem)
+                                      : file + ": " + problem),
       file(std::move(file)),
       line(line),
       problem(std::move(problem)) {}

@@ -15,7 +15,8 @@ public:
     /// `line` is 0 when the fault is the file's as a whole.
     ResourceFault(std::string file, int line, std::string problem);
 
-    /// The resource's path among the resources, such as "Ui/Bar.xml".
+    /// The resource's path among the resources, such as "Ui/Bar.xml"; empty when it is not known which of
+    /// the scene's layouts is at fault.
     const std::string file;
     const int line;
     /// What is wrong, such as "unknown component <Slidr>".

@@ -85,13 +85,13 @@ void Engine::QuitAfter(float seconds, int status) {
 
 void Engine::Halt(const ResourceFault& fault) {
     halted = true;
+    Log::Error("{}", fault.what());
     try {
         if (onResourceFault) return onResourceFault(fault);
     } catch (const ResourceFault& another) {
         // What would tell of the fault may be made of a resource that is at fault too.
         Log::Error("{}", another.what());
     }
-    Log::Error("{}", fault.what());
     Quit(2);
 }
 

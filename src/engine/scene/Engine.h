@@ -60,8 +60,8 @@ public:
     /// hooks or routines any more, since they would go on to follow what is missing: its frames only count
     /// down to a `QuitAfter`, and the last picture stays.
     bool IsHalted() const { return halted; }
-    /// Told once, when the engine halts; it says why and quits. Unset, the fault is logged and the engine
-    /// quits with status 2.
+    /// Told once, when the engine halts and has logged the fault; it tells the player and quits. Unset, the
+    /// engine quits with status 2.
     std::function<void(const ResourceFault&)> onResourceFault;
 
     const Platform platform;
