@@ -14,6 +14,7 @@
 #include "support/LoopbackServer.h"
 #include "support/ServicesTest.h"
 #include "support/TransferServer.h"
+#include "transfer-server/Endpoints.h"
 
 namespace Ombrisel2 {
 namespace {
@@ -197,12 +198,13 @@ TEST_F(Transfer, TheServerAnswersOthersWhileClientsTrickleAndDropsThemSoon) {
     EXPECT_EQ(slow.size(), 0u);
 }
 
-/// The most that a process has held in memory at once, in KiB.
-size_t PeakResidentKiB(pid_t process) {
+/// A figure of a process's memory in KiB, such as its resident size now or at its peak.
+long StatusKiB(pid_t process, std::string_view name) {
     std::ifstream status(fmt::format("/proc/{}/status", process));
     for (std::string line; std::getline(status, line);)
-        if (line.starts_with("VmHWM:")) return std::stoul(line.substr(6));
-    ADD_FAILURE() << "No VmHWM in the status of process " << process;
+        if (line.starts_with(name) && line[name.size()] == ':')
+            return std::stol(line.substr(name.size() + 1));
+    ADD_FAILURE() << "No " << name << " in the status of process " << process;
     return 0;
 }
 
@@ -215,7 +217,7 @@ TEST_F(Transfer, TheServerRefusesAFloodOfHeaderLinesAndHoldsLittleOfIt) {
         SCOPED_TRACE(line.substr(0, 8));
         std::string lines;
         while (lines.size() < (64 << 10)) lines += line;
-        const size_t before = PeakResidentKiB(server.process.Id());
+        const long before = StatusKiB(server.process.Id(), "VmHWM");
         std::vector<std::string> answers(4);
         {
             std::vector<std::jthread> floods;
@@ -230,9 +232,22 @@ TEST_F(Transfer, TheServerRefusesAFloodOfHeaderLinesAndHoldsLittleOfIt) {
         }
         for (const std::string& answer : answers) EXPECT_THAT(answer, StartsWith("HTTP/1.1 431"));
         // All the floods at once held less than half of the largest save.
-        EXPECT_LT(PeakResidentKiB(server.process.Id()) - before, 4096u);
+        EXPECT_LT(StatusKiB(server.process.Id(), "VmHWM") - before, 4096);
     }
     EXPECT_TRUE(Download(CloudAt(server.url), code));
+}
+
+TEST_F(Transfer, TheServerHoldsAnUploadOnceAndGivesItBack) {
+    const TransferServer server(scratch.path / "store");
+    const pid_t id = server.process.Id();
+    Files::WriteSafely(file, SaveOf(largestUpload - (4 << 10)));
+    Cloud* cloud = CloudAt(server.url);
+    const long resident = StatusKiB(id, "VmRSS");
+    ASSERT_NE(Upload(cloud), "");
+    // Grown as it came, and copied again to be stored, an upload was held twice over.
+    EXPECT_LT(StatusKiB(id, "VmHWM") - resident, static_cast<long>(largestUpload * 3 / 2 / 1024));
+    for (int i = 0; i < 3; ++i) ASSERT_NE(Upload(cloud), "");
+    EXPECT_LT(StatusKiB(id, "VmRSS") - resident, static_cast<long>(largestUpload / 2 / 1024));
 }
 
 TEST_F(Transfer, TheServerTakesAHeadUpToAHundredFieldsAnd32KiB) {

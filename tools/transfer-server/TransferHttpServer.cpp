@@ -8,6 +8,7 @@
 
 #include <netdb.h>
 #include <poll.h>
+#include <pthread.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -179,7 +180,18 @@ private:
 }  // namespace
 
 TransferHttpServer::TransferHttpServer(size_t largestRequest) : largestRequest(largestRequest) {
-    new_task_queue = [] { return new httplib::ThreadPool(workerCount); };
+    // The workers' stacks are made small only while the pool starts them: the usual 8 MiB apiece would take
+    // half of a 1 GiB address space, and a worker needs a small part of one.
+    new_task_queue = [] {
+        pthread_attr_t usual;
+        pthread_attr_t small;
+        const bool set = pthread_getattr_default_np(&usual) == 0 && pthread_attr_init(&small) == 0 &&
+                         pthread_attr_setstacksize(&small, workerStack) == 0 &&
+                         pthread_setattr_default_np(&small) == 0;
+        auto* const pool = new httplib::ThreadPool(workerCount);
+        if (set) pthread_setattr_default_np(&usual);
+        return pool;
+    };
 }
 
 int TransferHttpServer::Bind(const std::string& host, int port) {

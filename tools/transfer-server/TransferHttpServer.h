@@ -20,6 +20,7 @@ public:
     static constexpr std::chrono::seconds requestTime{5};
     static constexpr std::chrono::seconds exchangeTime{20};
     static constexpr size_t workerCount = 64;
+    static constexpr size_t workerStack = 1 << 20;
     static constexpr size_t largestHeadFields = 100;
     /// With the request line and every line's end.
     static constexpr size_t largestHead = 32 << 10;
