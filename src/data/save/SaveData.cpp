@@ -1,7 +1,6 @@
 #include "data/save/SaveData.h"
 
 #include <cerrno>
-#include <cstdio>
 #include <cstring>
 
 #include "core/service/Cloud.h"
@@ -48,13 +47,12 @@ bool SaveData::Save(bool forceSave) {
         return false;
 
     Log::Info("Path {}", filePath().string());
-    if (Files::WriteSafely(filePath(), SaveFile::Encode(lockSave() ? *global.tmpSaveData : global.saveData)))
-        return true;
+    const bool written =
+        Files::WriteSafely(filePath(), SaveFile::Encode(lockSave() ? *global.tmpSaveData : global.saveData));
     // The player has to hear of it even where the log is off: the game goes on, and the file falls behind.
-    fmt::print(stderr, "ombrisel2: the game could not be saved to {}: {}\n", filePath().string(),
-               std::strerror(errno));
-    std::fflush(stderr);
-    return false;
+    if (!written)
+        Log::Tell("the game could not be saved to {}: {}", filePath().string(), std::strerror(errno));
+    return written;
 }
 
 bool SaveData::Load() {
