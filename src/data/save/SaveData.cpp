@@ -10,10 +10,16 @@
 #include "data/save/Hmac.h"
 #include "data/save/SaveFile.h"
 #include "engine/base/Files.h"
+#include "engine/base/RunStatic.h"
 #include "engine/base/Strings.h"
 #include "engine/scene/Engine.h"
 
 namespace Ombrisel2 {
+namespace {
+
+RunStatic<bool> lastWriteFailed;
+
+}  // namespace
 
 SaveData SaveData::Clone() const {
     const auto start = std::chrono::steady_clock::now();
@@ -49,10 +55,15 @@ bool SaveData::Save(bool forceSave) {
     Log::Info("Path {}", filePath().string());
     const bool written =
         Files::WriteSafely(filePath(), SaveFile::Encode(lockSave() ? *global.tmpSaveData : global.saveData));
+    lastWriteFailed = !written;
     // The player has to hear of it even where the log is off: the game goes on, and the file falls behind.
     if (!written)
         Log::Tell("the game could not be saved to {}: {}", filePath().string(), std::strerror(errno));
     return written;
+}
+
+bool SaveData::LastWriteFailed() {
+    return lastWriteFailed;
 }
 
 bool SaveData::Load() {
