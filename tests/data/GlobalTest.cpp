@@ -218,6 +218,50 @@ TEST_F(GlobalTest, TheFirstRootOutlivesScenesAndSavesOnPauseAndQuit) {
     EXPECT_TRUE(SaveData::IsFileExists());
 }
 
+TEST_F(GlobalTest, AQuitEndsWithAFailingStatusWhenTheLastSaveTriedFailed) {
+    enum class Folder { Writable, Broken };
+    using enum Folder;
+    struct Case {
+        const char* what;
+        Folder onPause;
+        Folder onQuit;
+        bool quitInMenu;
+        int status;
+    };
+    const Case cases[] = {
+        {"both saves written", Writable, Writable, true, 0},
+        {"the save on quitting fails", Writable, Broken, true, Global::unsavedExitStatus},
+        {"a failed save, then one written on quitting", Broken, Writable, true, 0},
+        {"a failed save, and none tried on quitting", Broken, Writable, false, Global::unsavedExitStatus},
+        {"a save written, then a broken folder and none tried", Writable, Broken, false, 0},
+    };
+    const auto make = [](const std::filesystem::path& home, Folder folder) {
+        std::filesystem::remove_all(home);
+        // Root writes through a read-only bit, but not through a file that stands where the folder should.
+        if (folder == Broken) Files::WriteSafely(home, "not a folder");
+    };
+    BootAndLoad();
+    for (const Case& test : cases) {
+        // A cold start, which remembers no save of the run before.
+        pilot->Restart();
+        Global::CreateIfMissing();
+        pilot->Await("the tables", Global::IsDoneLoad);
+        Engine::Get().AddScene("Title", [](Node*) {});
+        EnterMenu();
+        testing::internal::CaptureStderr();
+        make(pilot->Home(), test.onPause);
+        pilot->Pause();
+        if (!test.quitInMenu) {
+            Engine::Get().LoadScene("Title");
+            pilot->Step();
+        }
+        make(pilot->Home(), test.onQuit);
+        pilot->Quit();
+        testing::internal::GetCapturedStderr();
+        EXPECT_EQ(pilot->GameExitStatus(), test.status) << test.what;
+    }
+}
+
 TEST_F(GlobalTest, ADamagedSaveShowsTheNoticeAndStaysByteForByte) {
     BootAndLoad();
     EnterMenu();

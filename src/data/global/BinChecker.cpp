@@ -1,19 +1,15 @@
 #include "data/global/BinChecker.h"
 
-#include <cstdio>
-
-#include <fmt/format.h>
-
 #include "core/dialog/NowConnecting.h"
 #include "core/effect/CameraFade.h"
 #include "data/global/GlobalData.h"
+#include "engine/base/Log.h"
 #include "engine/scene/Engine.h"
 
 namespace Ombrisel2 {
 
 void BinChecker::GameOver(bool immediate, std::string_view failedFile, std::string_view remedy) {
-    fmt::print(stderr, "ombrisel2: {} cannot be read; {}.\n", failedFile, remedy);
-    std::fflush(stderr);
+    Log::Tell("{} cannot be read; {}.", failedFile, remedy);
     // The notice is no text of the table, which may be the very thing that is damaged.
     if (NowConnecting* indicator = NowConnecting::instance()) indicator->SetLabel("Illegal data.");
     NowConnecting::SetIsConnect(true);
