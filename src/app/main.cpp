@@ -1,16 +1,15 @@
-#include <cstdio>
-
 #include "app/Game.h"
 #include "engine/backend/Desktop.h"
 #include "engine/backend/Window.h"
 #include "engine/base/Files.h"
+#include "engine/base/Log.h"
 
 using namespace Ombrisel2;
 
 namespace {
 
 int Fail(const std::string& reason) {
-    std::fprintf(stderr, "ombrisel2: %s\n", reason.c_str());
+    Log::Tell(reason);
     return 1;
 }
 
@@ -27,8 +26,7 @@ int main() {
 
     Engine engine(Desktop::ForPlayer("ombrisel2"));
     if (!Files::MakeWritableFolder(engine.platform.dataFolder)) {
-        std::fprintf(stderr, "ombrisel2: cannot write to %s, so nothing will be saved\n",
-                     engine.platform.dataFolder.c_str());
+        Log::Tell("cannot write to {}, so nothing will be saved", engine.platform.dataFolder.string());
     }
     StartGame(engine);
     window->Run(engine);

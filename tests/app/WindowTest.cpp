@@ -1,5 +1,6 @@
 #include <thread>
 
+#include "data/global/Global.h"
 #include "engine/backend/Desktop.h"
 #include "engine/base/Files.h"
 #include "support/GameTest.h"
@@ -162,6 +163,23 @@ TEST_F(WindowTest, ABattleEndedBySigtermBeginsAgainAtTheNextStart) {
     ExpectCleanEnd();
     EXPECT_TRUE(isSavedInBattle());
     EXPECT_EQ(LiveSave().sugorokuData.moveCount, interrupted.moveCount);
+}
+
+TEST_F(WindowTest, AQuitWhoseSaveFailsSaysSoAndEndsWithAFailingStatus) {
+    ASSERT_TRUE(Staging::PassTerms(pilot));
+    const Vec2 start = AwaitControl("startButton").point;
+    Staging::Open(pilot, {});
+    pilot.Quit();
+    ASSERT_TRUE(Launch(screenSize));
+    ASSERT_TRUE(Eventually([&] {
+        Click(start);
+        return SavesOnLosingFocus();
+    }));
+    fs::remove_all(pilot.Home());
+    Files::WriteSafely(pilot.Home(), "a file in the folder's place, which stops even root");
+    EXPECT_EQ(game->Terminate(), Global::unsavedExitStatus);
+    EXPECT_EQ(game->ReadAll(), fmt::format("ombrisel2: the game could not be saved to {}: Not a directory\n",
+                                           (pilot.Home() / "savedata.dat").string()));
 }
 
 TEST_F(WindowTest, WithNoDisplayTheGameSaysSoInOneLine) {

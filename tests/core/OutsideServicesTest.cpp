@@ -12,6 +12,7 @@ namespace {
 
 using testing::Contains;
 using testing::ElementsAre;
+using testing::HasSubstr;
 using Games = Ombrisel2GooglePlayGames;
 
 /// A service whose opening waits for the test, and whose other outcomes the test chooses.
@@ -100,7 +101,12 @@ TEST_F(SavedGames, AFolderThatCannotBeWrittenIsToldAsACopyNotSaved) {
     Files::WriteSafely(pilot.Home() / "SavedGames", "not a folder");
     ExpectErrors({"Cannot write"});
     StartGames();
+    testing::internal::CaptureStderr();
     Converse(Games::SaveFlow(), "210", "208");
+    EXPECT_THAT(
+        testing::internal::GetCapturedStderr(),
+        AllOf(HasSubstr("copy of the game could not be saved"),
+              HasSubstr((pilot.Home() / "SavedGames/savedata.dat").string()), HasSubstr("Not a directory")));
     Converse(Games::LoadFlow(), "209", "206");
     EXPECT_EQ(live, "valid, the first");
 }

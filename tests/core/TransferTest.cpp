@@ -1,3 +1,4 @@
+#include <fstream>
 #include <future>
 
 #include <netinet/in.h>
@@ -13,6 +14,7 @@
 #include "support/LoopbackServer.h"
 #include "support/ServicesTest.h"
 #include "support/TransferServer.h"
+#include "transfer-server/Endpoints.h"
 
 namespace Ombrisel2 {
 namespace {
@@ -156,11 +158,16 @@ public:
         return send(socket, line.data(), line.size(), MSG_NOSIGNAL) == static_cast<ssize_t>(line.size());
     }
 
-    /// The start of the answer, if one comes.
-    std::string Reply() const {
-        char answer[64];
-        const ssize_t got = recv(socket, answer, sizeof answer, 0);
-        return std::string(answer, static_cast<size_t>(std::max<ssize_t>(got, 0)));
+    /// All of the answer once the server has closed the connection; nothing if it resets it or waits 10
+    /// seconds.
+    std::string Answer() const {
+        const timeval wait{.tv_sec = 10, .tv_usec = 0};
+        setsockopt(socket, SOL_SOCKET, SO_RCVTIMEO, &wait, sizeof wait);
+        std::string answer;
+        char part[512];
+        ssize_t got = 0;
+        while ((got = recv(socket, part, sizeof part, 0)) > 0) answer.append(part, static_cast<size_t>(got));
+        return got == 0 ? answer : "";
     }
 
 private:
@@ -191,30 +198,104 @@ TEST_F(Transfer, TheServerAnswersOthersWhileClientsTrickleAndDropsThemSoon) {
     EXPECT_EQ(slow.size(), 0u);
 }
 
-TEST_F(Transfer, TheServerReadsNoMoreOfARequestThanTheLargestSaveTakes) {
+/// A figure of a process's memory in KiB, such as its resident size now or at its peak.
+long StatusKiB(pid_t process, std::string_view name) {
+    std::ifstream status(fmt::format("/proc/{}/status", process));
+    for (std::string line; std::getline(status, line);)
+        if (line.starts_with(name) && line[name.size()] == ':')
+            return std::stol(line.substr(name.size() + 1));
+    ADD_FAILURE() << "No " << name << " in the status of process " << process;
+    return 0;
+}
+
+TEST_F(Transfer, TheServerRefusesAFloodOfHeaderLinesAndHoldsLittleOfIt) {
     const TransferServer server(scratch.path / "store");
     const std::string code = Upload(CloudAt(server.url));
-    TricklingClient client(std::stoi(server.url.substr(server.url.rfind(':') + 1)));
-    const std::string line = "X-Long: " + std::string(8000, 'y') + "\r\n";
-    for (size_t sent = 0; sent < (9 << 20) && client.Send(line); sent += line.size()) {
+    const int port = std::stoi(server.url.substr(server.url.rfind(':') + 1));
+    // Parsed whole, a head of 8 MiB of short lines costs some 130 MiB, and one of long lines 12.
+    for (const std::string& line : {std::string("Xa: b\r\n"), "X-Long: " + std::string(8000, 'y') + "\r\n"}) {
+        SCOPED_TRACE(line.substr(0, 8));
+        std::string lines;
+        while (lines.size() < (64 << 10)) lines += line;
+        const long before = StatusKiB(server.process.Id(), "VmHWM");
+        std::vector<std::string> answers(4);
+        {
+            std::vector<std::jthread> floods;
+            for (std::string& answer : answers)
+                floods.emplace_back([&lines, port, &out = answer] {
+                    const TricklingClient client(port);
+                    for (size_t sent = 0; sent + lines.size() < (8 << 20) && client.Send(lines);)
+                        sent += lines.size();
+                    client.Send("\r\n");
+                    out = client.Answer();
+                });
+        }
+        for (const std::string& answer : answers) EXPECT_THAT(answer, StartsWith("HTTP/1.1 431"));
+        // All the floods at once held less than half of the largest save.
+        EXPECT_LT(StatusKiB(server.process.Id(), "VmHWM") - before, 4096);
     }
-    client.Send("\r\n");
-    // Read whole, the request would be answered that the server has no such save.
-    EXPECT_THAT(client.Reply(), testing::AnyOf(testing::IsEmpty(), StartsWith("HTTP/1.1 400")));
     EXPECT_TRUE(Download(CloudAt(server.url), code));
+}
+
+TEST_F(Transfer, TheServerHoldsAnUploadOnceAndGivesItBack) {
+    const TransferServer server(scratch.path / "store");
+    const pid_t id = server.process.Id();
+    Files::WriteSafely(file, SaveOf(largestUpload - (4 << 10)));
+    Cloud* cloud = CloudAt(server.url);
+    const long resident = StatusKiB(id, "VmRSS");
+    ASSERT_NE(Upload(cloud), "");
+    // Grown as it came, and copied again to be stored, an upload was held twice over.
+    EXPECT_LT(StatusKiB(id, "VmHWM") - resident, static_cast<long>(largestUpload * 3 / 2 / 1024));
+    for (int i = 0; i < 3; ++i) ASSERT_NE(Upload(cloud), "");
+    EXPECT_LT(StatusKiB(id, "VmRSS") - resident, static_cast<long>(largestUpload / 2 / 1024));
+}
+
+TEST_F(Transfer, TheServerTakesAHeadUpToAHundredFieldsAnd32KiB) {
+    const TransferServer server(scratch.path / "store");
+    const int port = std::stoi(server.url.substr(server.url.rfind(':') + 1));
+    struct Head {
+        int fields;
+        size_t length;
+        std::string_view lineEnd;
+        std::string_view status;
+    };
+    // Served, the download finds no such save.
+    const Head heads[] = {{100, 1, "\r\n", "HTTP/1.1 404"},
+                          {101, 1, "\r\n", "HTTP/1.1 431"},
+                          {4, 8000, "\r\n", "HTTP/1.1 404"},
+                          {5, 8000, "\r\n", "HTTP/1.1 431"},
+                          {3, 1, "\n", "HTTP/1.1 404"}};
+    for (const Head& head : heads) {
+        SCOPED_TRACE(fmt::format("{} fields of {}", head.fields, head.length));
+        std::string lines;
+        for (int i = 0; i < head.fields; ++i)
+            lines += fmt::format("X-{:03}: {}{}", i, std::string(head.length, 'v'), head.lineEnd);
+        const TricklingClient client(port);
+        ASSERT_TRUE(client.Send(lines.append(head.lineEnd)));
+        EXPECT_THAT(client.Answer(), StartsWith(head.status));
+    }
 }
 
 TEST_F(Transfer, TheServerSendsASaveOnceAndWholeWhateverRangesAreAsked) {
     const TransferServer server(scratch.path / "store");
     const std::string code = Upload(CloudAt(server.url));
-    std::string ranges = "bytes=0-";
+    std::string ranges = "Range: bytes=0-";
     while (ranges.size() < 6000) ranges += ",0-";
-    for (const std::string& range : {ranges, std::string("bytes=0-9"), std::string("bytes=-5")}) {
-        SCOPED_TRACE(range.substr(0, 12));
+    // Read, a field that does not parse, or names a part past any save, is refused as unsatisfiable.
+    const std::string fields[] = {ranges,
+                                  "Range: bytes=0-9",
+                                  "Range: bytes=-5",
+                                  "Range: bytes=zz-yy",
+                                  "Range: bytes=0-" + std::string(26, '9'),
+                                  "Range: bytes=9-0",
+                                  "Range: lines=0-9",
+                                  "range: bytes=zz-yy"};
+    for (const std::string& field : fields) {
+        SCOPED_TRACE(field.substr(0, 24));
         const std::string answer =
             Process(fmt::format("curl -s --noproxy '*' -o /dev/null -w '%{{http_code}} %{{size_download}}' "
-                                "-H 'Range: {}' '{}/ombrisel2/php/fileload.php?file={}'",
-                                range, server.url, code))
+                                "-H '{}' '{}/ombrisel2/php/fileload.php?file={}'",
+                                field, server.url, code))
                 .ReadLine();
         EXPECT_EQ(answer, fmt::format("200 {}", mine.size()));
     }

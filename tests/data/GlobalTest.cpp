@@ -1,18 +1,22 @@
 #include <sstream>
 
+#include "battle/rules/EnemyBuilder.h"
 #include "core/bundle/AssetBundleManager.h"
 #include "core/service/Cloud.h"
 #include "core/service/ServiceSettings.h"
 #include "data/global/BinChecker.h"
 #include "data/global/CoreSeams.h"
 #include "data/global/Global.h"
+#include "data/save/BattleStep.h"
 #include "data/save/SaveFile.h"
+#include "data/save/SaveJson.h"
 #include "data/save/WordForm.h"
 #include "engine/backend/Desktop.h"
 #include "engine/base/Files.h"
 #include "engine/layout/Templates.h"
 #include "engine/scene/Preferences.h"
 #include "pack/bundle/Bundle.h"
+#include "pilot/Staging.h"
 #include "support/LateGame.h"
 #include "support/StageTest.h"
 
@@ -39,6 +43,18 @@ private:
         std::string body;
     };
 };
+
+/// Takes the row `id` out of a loaded table, and gives back what puts the whole table in again. The rows
+/// themselves never move, so what points at them stays good.
+template <class Row>
+std::function<void()> RemoveRow(ParamLoader<Row>& table, int id) {
+    auto whole = std::make_shared<ParamLoader<Row>>(std::move(table));
+    table = {};
+    for (const Row& row : *whole) {
+        if (row.ID != id) table.Add(row);
+    }
+    return [&table, whole] { table = std::move(*whole); };
+}
 
 /// Runs the data room on an empty stage, with the built resources behind any that a test supplies.
 class GlobalTest : public Test {
@@ -202,6 +218,50 @@ TEST_F(GlobalTest, TheFirstRootOutlivesScenesAndSavesOnPauseAndQuit) {
     EXPECT_TRUE(SaveData::IsFileExists());
 }
 
+TEST_F(GlobalTest, AQuitEndsWithAFailingStatusWhenTheLastSaveTriedFailed) {
+    enum class Folder { Writable, Broken };
+    using enum Folder;
+    struct Case {
+        const char* what;
+        Folder onPause;
+        Folder onQuit;
+        bool quitInMenu;
+        int status;
+    };
+    const Case cases[] = {
+        {"both saves written", Writable, Writable, true, 0},
+        {"the save on quitting fails", Writable, Broken, true, Global::unsavedExitStatus},
+        {"a failed save, then one written on quitting", Broken, Writable, true, 0},
+        {"a failed save, and none tried on quitting", Broken, Writable, false, Global::unsavedExitStatus},
+        {"a save written, then a broken folder and none tried", Writable, Broken, false, 0},
+    };
+    const auto make = [](const std::filesystem::path& home, Folder folder) {
+        std::filesystem::remove_all(home);
+        // Root writes through a read-only bit, but not through a file that stands where the folder should.
+        if (folder == Broken) Files::WriteSafely(home, "not a folder");
+    };
+    BootAndLoad();
+    for (const Case& test : cases) {
+        // A cold start, which remembers no save of the run before.
+        pilot->Restart();
+        Global::CreateIfMissing();
+        pilot->Await("the tables", Global::IsDoneLoad);
+        Engine::Get().AddScene("Title", [](Node*) {});
+        EnterMenu();
+        testing::internal::CaptureStderr();
+        make(pilot->Home(), test.onPause);
+        pilot->Pause();
+        if (!test.quitInMenu) {
+            Engine::Get().LoadScene("Title");
+            pilot->Step();
+        }
+        make(pilot->Home(), test.onQuit);
+        pilot->Quit();
+        testing::internal::GetCapturedStderr();
+        EXPECT_EQ(pilot->GameExitStatus(), test.status) << test.what;
+    }
+}
+
 TEST_F(GlobalTest, ADamagedSaveShowsTheNoticeAndStaysByteForByte) {
     BootAndLoad();
     EnterMenu();
@@ -268,6 +328,163 @@ TEST_F(GlobalTest, ARunThatTheTablesNoLongerFitEndsBeforeTheBoardHasLoaded) {
         EXPECT_EQ(loaded.isPlay, stays) << cell.x << "," << cell.y;
         EXPECT_EQ(loaded.sugorokuPosX, cell.x);
     }
+}
+
+TEST_F(GlobalTest, ASaveLosesOnlyWhatNamesARowThatIsGoneAndTheLeastWithIt) {
+    BootAndLoad();
+    Global::instance()->InitializeDefault();
+    SaveData& live = LiveSave();
+    Staging::MakeRich(live);
+    live.playerData.SetUnlockChapter(9);
+    SugorokuData& run = live.sugorokuData;
+    run = {.isPlay = true,
+           .isBattle = true,
+           .isStartup = true,
+           .questId = 1,
+           .chapterId = 1,
+           .questLevel = 1,
+           .party = {1}};
+    constexpr int foe = 101, otherFoe = 102;
+    BattleData& battle = live.battleData;
+    battle.characterId = 1;
+    battle.currentPanelID = 2;
+    battle.panelObject.Add(2, 1);
+    battle.panelObject.Add(3, 2);
+    battle.gotItems = {1, 2};
+    battle.enemyCharacterData = BuildEnemy({foe, 3});
+    const int foesFigure = battle.enemyCharacterData->troopData.troopData.front().figureId;
+    TroopFigureData& entry = live.characterDataList.GetCharacterData(1)->troopData.troopData.front();
+    const int piece = live.equipDataList.equipDataList.front().EquipId();
+    entry.equipId = piece;
+    live.characterDataList.GetCharacterData(2)->troopData2.troopData.push_back(TroopFigureData(foesFigure));
+    {
+        const Log::Capture log(Log::Level::Warning);
+        ASSERT_EQ(SaveFile::Adopt(SaveFile::Encode(live)), SaveFile::Verdict::Good);
+        ASSERT_THAT(log.lines, IsEmpty());
+    }
+    const SaveData base = live;
+
+    const auto ends = [](SaveData& save) { save.sugorokuData.isPlay = save.sugorokuData.isBattle = false; };
+    const auto eraseFigure = [](TroopData& troop, int figureId) {
+        std::erase_if(troop.troopData,
+                      [&](const TroopFigureData& held) { return held.figureId == figureId; });
+    };
+    using Change = std::function<void(SaveData&)>;
+    struct Case {
+        const char* what;
+        std::function<std::function<void()>()> remove;
+        Change before;
+        Change after;
+    };
+    const Case cases[] = {
+        {"the chapter of a run that lists its quest no longer",
+         [] { return RemoveRow(GlobalData::Get().chapterMaster, 9); },
+         [](SaveData& save) { save.sugorokuData.questId = 801, save.sugorokuData.chapterId = 9; },
+         [](SaveData& save) {
+             save.sugorokuData.chapterId = 8;
+             save.playerData.FallBackToChapter(8);
+         }},
+        {"the chapter of a run whose quest is listed by another",
+         [] { return RemoveRow(GlobalData::Get().chapterMaster, 9); },
+         [](SaveData& save) { save.sugorokuData.chapterId = 9; },
+         [](SaveData& save) {
+             save.sugorokuData.chapterId = 1;
+             save.playerData.FallBackToChapter(8);
+         }},
+        {"a cut-scene foe after its fight", [] { return RemoveRow(GlobalData::Get().enemyMaster, otherFoe); },
+         [](SaveData& save) { save.sugorokuData.cutSceneBattleEnemyId = otherFoe; },
+         [](SaveData& save) { save.sugorokuData.cutSceneBattleEnemyId = 0; }},
+        {"a cut-scene foe still to be fought",
+         [] { return RemoveRow(GlobalData::Get().enemyMaster, otherFoe); },
+         [](SaveData& save) {
+             SugorokuData& pending = save.sugorokuData;
+             pending.cutSceneBattleEnemyId = otherFoe;
+             pending.cutSceneCommand = SugorokuData::CutSceneCommand::Battle;
+             pending.eventStep = BattleStep::SetUp;
+             pending.isBattle = false;
+         },
+         [&](SaveData& save) {
+             save.sugorokuData.cutSceneBattleEnemyId = 0;
+             ends(save);
+         }},
+        {"the foe of a battle under way",
+         [] { return RemoveRow(GlobalData::Get().enemyMaster, foe); },
+         {},
+         [&](SaveData& save) {
+             save.battleData.enemyCharacterData.reset();
+             ends(save);
+         }},
+        {"the foe of a battle still to be settled",
+         [] { return RemoveRow(GlobalData::Get().enemyMaster, foe); },
+         [](SaveData& save) {
+             save.sugorokuData.isBattle = false;
+             save.sugorokuData.eventStep = BattleStep::Result;
+         },
+         [&](SaveData& save) {
+             save.battleData.enemyCharacterData.reset();
+             ends(save);
+         }},
+        {"the foe of a battle settled", [] { return RemoveRow(GlobalData::Get().enemyMaster, foe); },
+         [](SaveData& save) { save.sugorokuData.isBattle = false; },
+         [](SaveData& save) { save.battleData.enemyCharacterData.reset(); }},
+        {"an object of a battle under way",
+         [] { return RemoveRow(GlobalData::Get().battleObjectMaster, 2); },
+         {},
+         [](SaveData& save) {
+             save.battleData.panelObject.list.erase(save.battleData.panelObject.list.begin());
+         }},
+        {"the field theme of a battle under way",
+         [] { return RemoveRow(GlobalData::Get().panelThemeMaster, 2); },
+         {},
+         [](SaveData& save) { save.battleData.currentPanelID = 1; }},
+        {"an item held and won",
+         [] { return RemoveRow(GlobalData::Get().itemMaster, 1); },
+         {},
+         [](SaveData& save) {
+             save.itemDataList.itemDataList.erase(
+                 std::ranges::find(save.itemDataList.itemDataList, 1, &ItemData::ItemId));
+             save.battleData.gotItems = {2};
+         }},
+        {"a piece held and carried",
+         [=] { return RemoveRow(GlobalData::Get().equipMaster, piece); },
+         {},
+         [](SaveData& save) {
+             save.equipDataList.equipDataList.pop_front();
+             save.characterDataList.GetCharacterData(1)->troopData.troopData.front().equipId = 0;
+         }},
+        {"a figure unlocked and in troops of both sides",
+         [=] { return RemoveRow(GlobalData::Get().figureMaster, foesFigure); },
+         {},
+         [&](SaveData& save) {
+             std::erase_if(save.unlockFigureData.unlockFigures, [&](const UnlockFigureLevelData& figure) {
+                 return figure.figureId == foesFigure;
+             });
+             for (CharacterData& character : save.characterDataList.characterData) {
+                 for (int index = 0; index < Define::maxTroopCount; ++index)
+                     eraseFigure(*character.GetTroop(index), foesFigure);
+             }
+             eraseFigure(save.battleData.enemyCharacterData->troopData, foesFigure);
+         }},
+    };
+    for (const Case& test : cases) {
+        live = base;
+        if (test.before) test.before(live);
+        SaveData expected = live;
+        const std::string bytes = SaveFile::Encode(live);
+        test.after(expected);
+        expected.UpdateHash();
+
+        const std::function<void()> restore = test.remove();
+        const Log::Capture log(Log::Level::Warning);
+        live = {};
+        EXPECT_EQ(SaveFile::Adopt(bytes), SaveFile::Verdict::Good) << test.what;
+        EXPECT_FALSE(log.lines.empty()) << test.what;
+        EXPECT_EQ(SaveJson::Write(live), SaveJson::Write(expected)) << test.what;
+        // Its hash is refreshed, or the next start would take it for an edited one.
+        EXPECT_EQ(SaveFile::Check(SaveFile::Encode(live)), SaveFile::Verdict::Good) << test.what;
+        restore();
+    }
+    EXPECT_THAT(pilot->Errors(), IsEmpty());
 }
 
 TEST_F(GlobalTest, ATransferKeepsItsCodeOutOfTheLogAndRefusesABrokenSave) {

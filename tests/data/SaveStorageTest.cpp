@@ -91,6 +91,12 @@ TEST_F(SaveStorageTest, EveryFailedWriteIsToldOnStandardErrorWithItsReason) {
              std::filesystem::rename(home.path.string() + "-", home.path);
          },
          "Not a directory"},
+        // The open in the folder would find nothing there; the making of the folder says why.
+        {[&] {
+             std::filesystem::remove_all(home.path);
+             std::filesystem::create_directory_symlink(home.path.string() + "-gone", home.path);
+         },
+         "File exists"},
     };
     for (const auto& [breakIt, reason] : faults) {
         for (int attempt = 0; attempt < 2; ++attempt) {
@@ -100,7 +106,7 @@ TEST_F(SaveStorageTest, EveryFailedWriteIsToldOnStandardErrorWithItsReason) {
             EXPECT_THAT(testing::internal::GetCapturedStderr(),
                         AllOf(HasSubstr("could not be saved"), HasSubstr(file.string()), HasSubstr(reason)));
             EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Cannot write")));
-            if (std::filesystem::is_regular_file(home.path)) std::filesystem::remove(home.path);
+            if (!std::filesystem::is_directory(home.path)) std::filesystem::remove(home.path);
         }
     }
     std::filesystem::create_directory(home.path);

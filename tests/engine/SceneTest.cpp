@@ -1,5 +1,6 @@
 #include "core/job/JobManager.h"
 #include "core/job/JobMethod.h"
+#include "engine/base/Files.h"
 #include "engine/base/FramePacer.h"
 #include "engine/base/Random.h"
 #include "engine/render/Canvas.h"
@@ -12,7 +13,9 @@
 namespace Ombrisel2 {
 namespace {
 
+using testing::AllOf;
 using testing::ElementsAre;
+using testing::HasSubstr;
 using Trace = std::vector<std::string>;
 using Scene = StageTest;
 
@@ -132,6 +135,29 @@ TEST_F(Scene, PreferencesSurviveARestartAndResourcesStayInside) {
     EXPECT_FALSE(Preferences::GetInt("TermsOfService"));
     EXPECT_TRUE(Resources::Find("Styles"));
     EXPECT_FALSE(Resources::Find("../resources/Styles"));
+}
+
+TEST_F(Scene, AFailedWriteOfThePreferencesIsToldWithTheFoldersReasonAndTheValueHolds) {
+    const std::filesystem::path home = pilot.Home();
+    // Root writes through a read-only bit, but not through what stands where the folder should.
+    const std::pair<std::function<void()>, std::string> faults[] = {
+        {[&] { Files::WriteSafely(home, "not a folder"); }, "Not a directory"},
+        // The open in the folder would find nothing there; the making of the folder says why.
+        {[&] { std::filesystem::create_directory_symlink(home.string() + "-gone", home); }, "File exists"},
+    };
+    ExpectErrors({"Cannot write", "Cannot write"});
+    int value = 0;
+    for (const auto& [breakIt, reason] : faults) {
+        std::filesystem::remove_all(home);
+        breakIt();
+        testing::internal::CaptureStderr();
+        Preferences::SetInt("Language", ++value);
+        const std::string told = testing::internal::GetCapturedStderr();
+        EXPECT_THAT(told, AllOf(HasSubstr("preferences could not be saved"),
+                                HasSubstr((home / "preferences.txt").string()), HasSubstr(reason)));
+        EXPECT_EQ(std::ranges::count(told, '\n'), 1) << told;
+        EXPECT_EQ(Preferences::GetInt("Language"), value);
+    }
 }
 
 /// The picture and the next random number after two seconds, when pictures are shown `rate` times a second.

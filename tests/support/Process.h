@@ -15,6 +15,8 @@ public:
     Process& operator=(const Process&) = delete;
     ~Process();
 
+    pid_t Id() const { return id; }
+
     /// From its standard output. Both wait for it.
     std::string ReadLine();
     std::string ReadAll();

@@ -24,18 +24,41 @@ Handled RefuseUnmeasuredBody(const Request& request, Response& response) {
     return Handled::Handled;
 }
 
-void Upload(SaveStore& store, const Request& request, Response& response) {
-    const std::string bytes = request.get_file_value("file").content;
+/// Takes the form's first part `file` into a string made as large as the whole form at once: grown as the
+/// part came, it would hold up to twice the save, in blocks that the allocator keeps.
+void Upload(SaveStore& store, const Request& request, Response& response,
+            const httplib::ContentReader& read) {
+    std::string bytes;
+    if (const auto declared = request.get_header_value<uint64_t>("Content-Length"); declared <= largestUpload)
+        bytes.reserve(declared);
+    bool inFile = false;
+    bool taken = false;
+    const auto header = [&](const httplib::MultipartFormData& part) {
+        inFile = part.name == "file" && !taken;
+        taken = taken || inFile;
+        return true;
+    };
+    const auto content = [&](const char* data, size_t size) {
+        if (inFile) bytes.append(data, size);
+        return true;
+    };
+    const bool whole = request.is_multipart_form_data() ? read(header, content)
+                                                        : read([](const char*, size_t) { return true; });
+    // The library has said why when it refused the body, as for its size.
+    if (!whole && response.status == -1) response.status = BadRequest;
+    if (!whole) return;
     if (bytes.empty()) return Reply(response, BadRequest, "No file");
     const std::optional<std::string> code = store.Put(bytes);
     if (!code) return Reply(response, InsufficientStorage, "Not stored");
     Reply(response, Ok, "Key=" + *code);
 }
 
+/// Moves the save read into the answer, so that only one copy of it is held.
 void Download(SaveStore& store, const Request& request, Response& response) {
-    const std::optional<std::string> bytes = store.Get(request.get_param_value("file"));
+    std::optional<std::string> bytes = store.Get(request.get_param_value("file"));
     if (!bytes) return Reply(response, NotFound, "Not found");
-    response.set_content(*bytes, "application/octet-stream");
+    response.body = std::move(*bytes);
+    response.set_header("Content-Type", "application/octet-stream");
 }
 
 void Delete(SaveStore& store, const Request& request, Response& response) {
@@ -49,7 +72,7 @@ void ServeTransfers(httplib::Server& server, SaveStore& store) {
     server.set_payload_max_length(largestUpload);
     server.set_pre_routing_handler(RefuseUnmeasuredBody);
     server.Post(R"(/ombrisel2/php/filesave\.php)",
-                httplib::Server::Handler(std::bind_front(Upload, std::ref(store))));
+                httplib::Server::HandlerWithContentReader(std::bind_front(Upload, std::ref(store))));
     server.Get(R"(/ombrisel2/php/fileload\.php)", std::bind_front(Download, std::ref(store)));
     server.Get(R"(/ombrisel2/php/filedel\.php)", std::bind_front(Delete, std::ref(store)));
 }

@@ -4,6 +4,7 @@
 
 #include <CLI/CLI.hpp>
 #include <fmt/format.h>
+#include <malloc.h>
 
 #include "engine/base/Program.h"
 #include "transfer-server/Endpoints.h"
@@ -24,6 +25,11 @@ static int Run(int argc, char** argv) {
         fmt::print(stderr, "Cannot use the folder {}: {}\n", folder, error.message());
         return 1;
     }
+    // A few arenas serve all the workers, where each would have one that reserves 64 MiB of address space;
+    // and a save's buffer is mapped on its own, so that it is given back once freed rather than kept for a
+    // worker that may not take another upload for long.
+    mallopt(M_ARENA_MAX, 4);
+    mallopt(M_MMAP_THRESHOLD, 256 << 10);
     Ombrisel2::SaveStore store(folder);
     Ombrisel2::TransferHttpServer server(Ombrisel2::largestRequest);
     Ombrisel2::ServeTransfers(server, store);

@@ -1,7 +1,6 @@
 #include "core/service/Cloud.h"
 
 #include <cerrno>
-#include <cstdio>
 #include <cstring>
 
 #include "core/service/ServiceSettings.h"
@@ -80,9 +79,7 @@ Routine Cloud::Download(std::filesystem::path path, std::string code, std::strin
     if (isSave && !written) {
         // The message on the screen says only that nothing was loaded; a full disk is told here, as with any
         // other write of the save, where the log is off.
-        fmt::print(stderr, "ombrisel2: the downloaded game could not be saved to {}: {}\n", path.string(),
-                   std::strerror(reason));
-        std::fflush(stderr);
+        Log::Tell("the downloaded game could not be saved to {}: {}", path.string(), std::strerror(reason));
     }
     result(written);
 }

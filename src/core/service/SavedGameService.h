@@ -35,7 +35,7 @@ public:
 };
 
 /// Saved games as the files of a folder. Signing in always succeeds: a folder that cannot be written fails
-/// the commit, which is then told as a save that failed.
+/// the commit, which is then told as a save that failed, and on standard error with the file and the reason.
 class FolderSavedGames final : public SavedGameService {
 public:
     explicit FolderSavedGames(std::filesystem::path folder) : folder(std::move(folder)) {}

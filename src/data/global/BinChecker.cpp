@@ -1,12 +1,9 @@
 #include "data/global/BinChecker.h"
 
-#include <cstdio>
-
-#include <fmt/format.h>
-
 #include "core/dialog/NowConnecting.h"
 #include "core/effect/CameraFade.h"
 #include "data/global/GlobalData.h"
+#include "engine/base/Log.h"
 #include "engine/scene/Engine.h"
 
 namespace Ombrisel2 {
@@ -14,8 +11,7 @@ namespace Ombrisel2 {
 void BinChecker::GameOver(bool immediate, std::string_view failedFile, std::string_view remedy,
                           std::string_view fault) {
     constexpr float noticeSeconds = 0.5f;
-    fmt::print(stderr, "ombrisel2: {} {}; {}.\n", failedFile, fault, remedy);
-    std::fflush(stderr);
+    Log::Tell("{} {}; {}.", failedFile, fault, remedy);
     // The notice is no text of the table, which may be the very thing that is damaged.
     if (NowConnecting* indicator = NowConnecting::instance()) indicator->SetLabel("Illegal data.");
     NowConnecting::SetIsConnect(true);

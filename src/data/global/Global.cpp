@@ -50,7 +50,11 @@ void Global::OnApplicationPause(bool paused) {
 }
 
 void Global::OnApplicationQuit() {
-    if (registered == this) SaveData::Save();
+    if (registered != this) return;
+    SaveData::Save();
+    // Whoever started the game learns that the file is behind it. A save that failed and then one that was
+    // written leave nothing to tell.
+    if (SaveData::LastWriteFailed()) Engine::Get().Quit(unsavedExitStatus);
 }
 
 void Global::LoadMaster() {

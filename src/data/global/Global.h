@@ -9,6 +9,9 @@ namespace Ombrisel2 {
 /// when the game is paused or quit. A second one destroys itself.
 class Global : public Component, public GlobalData {
 public:
+    /// The status with which the game ends when the last save that it tried, on quitting or before, failed.
+    static constexpr int unsavedExitStatus = 1;
+
     /// Null until the first is made.
     static Global* instance() { return registered; }
     /// Makes the root, unless the run has its data already.

@@ -13,6 +13,9 @@ public:
     int UnlockChapter() const { return unlockChapter.Value(); }
     /// Stays within the chapter table, and marks the chapters that it opens as new.
     void SetUnlockChapter(int chapter);
+    /// For a save, live or not, whose chapter an update has taken away: opens nothing and counts toward no
+    /// goal. The caller refreshes the hash of that save.
+    void FallBackToChapter(int chapter) { unlockChapter.SetValue(chapter); }
 
     /// Gold and crystals stay between 0 and the largest int.
     int Gold() const { return gold.Value(); }

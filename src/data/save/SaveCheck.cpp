@@ -1,5 +1,7 @@
 #include "data/save/SaveCheck.h"
 
+#include "data/save/BattleStep.h"
+
 namespace Ombrisel2 {
 namespace {
 
@@ -143,12 +145,8 @@ private:
     std::optional<std::string> fault;
 };
 
-}  // namespace
-
-std::optional<std::string> FindSaveFault(const SaveData& save, const MasterTables& masters) {
-    return SaveChecker(save, masters).Run();
-}
-
+/// Names what the tables no longer hold of a sound run: its quest, or, once it has started up, the cell of
+/// its piece or that cell's board row, where the board's files are loaded.
 std::optional<std::string> FindRunMisfit(const SugorokuData& run, const MasterTables& masters) {
     const QuestMaster* quest = masters.questMaster.Find(run.questId);
     if (run.questId > 0 && !quest) return fmt::format("quest {}", run.questId);
@@ -171,6 +169,194 @@ std::optional<std::string> FindRunMisfit(const SugorokuData& run, const MasterTa
     if (!hasRow)
         return fmt::format("no board row for \"{}\" at index {}", cell.StageData(run.questLevel), index);
     return std::nullopt;
+}
+
+/// Finds in a sound save what an update has taken from the tables, and takes it out.
+class GoneContentDropper {
+public:
+    GoneContentDropper(SaveData& save, const MasterTables& masters) : save(save), masters(masters) {}
+
+    std::vector<std::string> Run() {
+        DropBelongings();
+        for (CharacterData& character : save.characterDataList.characterData) DropFromTroops(character);
+        DropFromRun();
+        DropFromBattle();
+        // Items and the chapter count toward the hash, which the save has passed already.
+        if (!dropped.empty()) save.UpdateHash();
+        return std::move(dropped);
+    }
+
+private:
+    template <class... Args>
+    void Note(fmt::format_string<Args...> format, Args&&... args) {
+        dropped.push_back(fmt::format(format, std::forward<Args>(args)...));
+    }
+
+    template <class Row>
+    bool IsGone(const ParamLoader<Row>& table, int id) const {
+        return id > 0 && !table.Find(id);
+    }
+
+    /// Ends the run as a return to the map would end it, unless it is over already.
+    void EndRun(std::string_view reason) {
+        SugorokuData& run = save.sugorokuData;
+        if (hasEndedRun) return;
+        hasEndedRun = true;
+        Note("The saved run of quest {} no longer fits the tables ({}), so it ends", run.questId, reason);
+        run.isPlay = false;
+        run.isBattle = false;
+        // No quest is what the unlocks after a clear read when none was played.
+        if (!masters.questMaster.Find(run.questId)) run.questId = 0;
+    }
+
+    void DropBelongings() {
+        // Taking what is not held leaves an empty entry, whatever its id, and the game passes over it. A
+        // count below 0 is left to the fault check.
+        std::erase_if(save.itemDataList.itemDataList, [&](const ItemData& item) {
+            if (item.Count() <= 0 || !IsGone(masters.itemMaster, item.ItemId())) return false;
+            Note("{} of item {}, which is gone, are dropped", item.Count(), item.ItemId());
+            return true;
+        });
+        std::erase_if(save.equipDataList.equipDataList, [&](const EquipData& piece) {
+            if (!IsGone(masters.equipMaster, piece.EquipId())) return false;
+            Note("The piece of equipment {}, which is gone, is dropped", piece.EquipId());
+            return true;
+        });
+        std::erase_if(save.unlockFigureData.unlockFigures, [&](const UnlockFigureLevelData& figure) {
+            if (!IsGone(masters.figureMaster, figure.figureId)) return false;
+            Note("The figure {}, which is gone, is dropped", figure.figureId);
+            return true;
+        });
+        const int chapter = save.playerData.UnlockChapter();
+        if (chapter >= 0 && !masters.chapterMaster.Find(chapter)) {
+            if (const std::optional<int> nearest = ChapterBelow(chapter)) {
+                Note("The newest chapter, {}, is gone, so it is {}", chapter, *nearest);
+                save.playerData.FallBackToChapter(*nearest);
+            }
+        }
+    }
+
+    /// Every troop without its figures that are gone, and their pieces that are gone. A character that is
+    /// gone itself is left to the fault check.
+    void DropFromTroops(CharacterData& character) {
+        if (!masters.characterMaster.Find(character.characterId)) return;
+        for (int index = 0; index < Define::maxTroopCount; ++index) {
+            for (auto entry = character.GetTroop(index)->troopData.begin();
+                 entry != character.GetTroop(index)->troopData.end();) {
+                if (IsGone(masters.equipMaster, entry->equipId)) {
+                    Note("Character {}'s troop {} no longer carries the piece {}, which is gone",
+                         character.characterId, index + 1, entry->equipId);
+                    entry->equipId = 0;
+                }
+                if (IsGone(masters.figureMaster, entry->figureId)) {
+                    Note("Character {}'s troop {} loses the figure {}, which is gone", character.characterId,
+                         index + 1, entry->figureId);
+                    entry = character.GetTroop(index)->troopData.erase(entry);
+                } else {
+                    ++entry;
+                }
+            }
+        }
+    }
+
+    /// The nearest chapter below `chapterId` that the tables hold, or else their first.
+    std::optional<int> ChapterBelow(int chapterId) const {
+        std::optional<int> below, first;
+        for (const ChapterMaster& chapter : masters.chapterMaster) {
+            if (chapter.ID < chapterId && (!below || chapter.ID > *below)) below = chapter.ID;
+            if (!first || chapter.ID < *first) first = chapter.ID;
+        }
+        return below ? below : first;
+    }
+
+    void DropFromRun() {
+        SugorokuData& run = save.sugorokuData;
+        if (const std::optional<std::string> misfit = FindRunMisfit(run, masters)) EndRun(*misfit);
+
+        if (IsGone(masters.chapterMaster, run.chapterId)) {
+            // The chapter that now lists the quest is the one whose crowns its clear adds to.
+            const ChapterMaster* listing =
+                run.questId > 0 ? masters.chapterMaster.Find([&](const ChapterMaster& chapter) {
+                    return chapter.FindQuestId(run.questId);
+                })
+                                : nullptr;
+            if (const std::optional<int> chapter = listing ? listing->ID : ChapterBelow(run.chapterId)) {
+                Note("The chapter of the saved run, {}, is gone, so it is {}", run.chapterId, *chapter);
+                run.chapterId = *chapter;
+            }
+        }
+
+        // The foe stays set after its fight, until the next cut scene; only a fight still ahead needs it.
+        if (const int foe = run.cutSceneBattleEnemyId; IsGone(masters.enemyMaster, foe)) {
+            Note("The foe that a cut scene called, enemy {}, is gone, so it is cleared", foe);
+            run.cutSceneBattleEnemyId = 0;
+            const bool isAwaited = run.isPlay &&
+                                   run.cutSceneCommand == SugorokuData::CutSceneCommand::Battle &&
+                                   BattleStep::IsUnderWay(run.eventStep);
+            if (isAwaited) EndRun(fmt::format("enemy {}, of its cut-scene battle", foe));
+        }
+    }
+
+    /// Whether the board or the battle still reads the battle record. At its set-up it is made anew.
+    bool IsBattleRecordInUse() const {
+        const SugorokuData& run = save.sugorokuData;
+        const bool isOnItsWay = BattleStep::IsUnderWay(run.eventStep) && run.eventStep != BattleStep::SetUp;
+        return run.isPlay && (run.isBattle || isOnItsWay);
+    }
+
+    /// A foe is made of its enemy row, its character and its troop's figures and pieces.
+    void DropFromBattle() {
+        BattleData& battle = save.battleData;
+        if (battle.enemyCharacterData) {
+            EnemyCharacterData& foe = *battle.enemyCharacterData;
+            const bool isGone = IsGone(masters.enemyMaster, foe.enemyMasterId) ||
+                                IsGone(masters.characterMaster, foe.characterId);
+            if (isGone) {
+                Note("The saved battle's foe, enemy {} as character {}, is gone, so it is dropped",
+                     foe.enemyMasterId, foe.characterId);
+                const int enemyId = foe.enemyMasterId;
+                battle.enemyCharacterData.reset();
+                // The battle ends as an interrupted one does when the player gives the run up at the title.
+                if (IsBattleRecordInUse()) EndRun(fmt::format("enemy {}, of its battle", enemyId));
+            } else {
+                DropFromTroops(foe);
+            }
+        }
+
+        std::erase_if(battle.panelObject.list, [&](const KeyVal& object) {
+            if (!IsGone(masters.battleObjectMaster, object.Key)) return false;
+            // The stage's own objects come from the foe's rows; these are only its count of them.
+            Note("The saved battle's object {}, which is gone, is dropped", object.Key);
+            return true;
+        });
+        std::erase_if(battle.gotItems, [&](int itemId) {
+            if (!IsGone(masters.itemMaster, itemId)) return false;
+            Note("The saved battle's spoil, item {}, which is gone, is dropped", itemId);
+            return true;
+        });
+        if (IsGone(masters.panelThemeMaster, battle.currentPanelID) && masters.panelThemeMaster.Count() > 0) {
+            // A theme is only the look and the music of the field, and the battle is fought the same in
+            // another.
+            const int first = masters.panelThemeMaster.begin()->ID;
+            Note("The saved battle's field theme, {}, is gone, so it is {}", battle.currentPanelID, first);
+            battle.currentPanelID = first;
+        }
+    }
+
+    SaveData& save;
+    const MasterTables& masters;
+    std::vector<std::string> dropped;
+    bool hasEndedRun = false;
+};
+
+}  // namespace
+
+std::optional<std::string> FindSaveFault(const SaveData& save, const MasterTables& masters) {
+    return SaveChecker(save, masters).Run();
+}
+
+std::vector<std::string> DropGoneContent(SaveData& save, const MasterTables& masters) {
+    return GoneContentDropper(save, masters).Run();
 }
 
 }  // namespace Ombrisel2

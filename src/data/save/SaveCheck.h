@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "data/master/MasterTables.h"
 #include "data/save/SaveData.h"
@@ -13,9 +14,18 @@ namespace Ombrisel2 {
 /// for a version that has them again: they are only ever found by id.
 std::optional<std::string> FindSaveFault(const SaveData& save, const MasterTables& masters);
 
-/// Names what the tables no longer hold of a sound run: its quest, or, once it has started up, the cell of
-/// its piece or that cell's board row (checked where the board's files are loaded). A game that was updated
-/// after a board was redrawn ends such a run rather than refuse the save.
-std::optional<std::string> FindRunMisfit(const SugorokuData& run, const MasterTables& masters);
+/// Takes out of a save every reference to a table row that an update has taken away, in the least way that
+/// keeps it playable, and names each change for the log; it runs before `FindSaveFault`, which then refuses
+/// only records that are broken in themselves. A game that was updated after its tables changed thus goes on
+/// with all the rest:
+/// - the run ends, as a return to the map would end it, if its quest is gone, or, once it has started up, the
+///   cell of its piece or that cell's board row (checked where the board's files are loaded), or the foe of
+///   the battle that it is fighting or has yet to settle, or of the cut-scene battle that it is to fight;
+/// - a chapter falls back to the one that now lists the run's quest, or else to the nearest below it;
+/// - a foe that is gone leaves the battle record, and a pending cut-scene foe is cleared;
+/// - a battle's objects and spoils that are gone are dropped, and a field theme falls back to the first;
+/// - items, pieces of equipment and figures that are gone leave the belongings and every troop.
+/// A character that is gone stays a fault: its troops, and its place in the party, would go with it.
+std::vector<std::string> DropGoneContent(SaveData& save, const MasterTables& masters);
 
 }  // namespace Ombrisel2

@@ -1,7 +1,6 @@
 #include "data/save/SaveData.h"
 
 #include <cerrno>
-#include <cstdio>
 #include <cstring>
 
 #include "core/service/Cloud.h"
@@ -11,10 +10,16 @@
 #include "data/save/Hmac.h"
 #include "data/save/SaveFile.h"
 #include "engine/base/Files.h"
+#include "engine/base/RunStatic.h"
 #include "engine/base/Strings.h"
 #include "engine/scene/Engine.h"
 
 namespace Ombrisel2 {
+namespace {
+
+RunStatic<bool> lastWriteFailed;
+
+}  // namespace
 
 SaveData SaveData::Clone() const {
     const auto start = std::chrono::steady_clock::now();
@@ -48,13 +53,17 @@ bool SaveData::Save(bool forceSave) {
         return false;
 
     Log::Info("Path {}", filePath().string());
-    if (Files::WriteSafely(filePath(), SaveFile::Encode(lockSave() ? *global.tmpSaveData : global.saveData)))
-        return true;
+    const bool written =
+        Files::WriteSafely(filePath(), SaveFile::Encode(lockSave() ? *global.tmpSaveData : global.saveData));
+    lastWriteFailed = !written;
     // The player has to hear of it even where the log is off: the game goes on, and the file falls behind.
-    fmt::print(stderr, "ombrisel2: the game could not be saved to {}: {}\n", filePath().string(),
-               std::strerror(errno));
-    std::fflush(stderr);
-    return false;
+    if (!written)
+        Log::Tell("the game could not be saved to {}: {}", filePath().string(), std::strerror(errno));
+    return written;
+}
+
+bool SaveData::LastWriteFailed() {
+    return lastWriteFailed;
 }
 
 bool SaveData::Load() {

@@ -56,6 +56,9 @@ struct SaveData {
     /// Writes the file, in the scenes "Menu" and "Battle" or when forced, and never after a fatal data error.
     /// True when it was written; otherwise the old file stays.
     static bool Save(bool forceSave = false);
+    /// Whether the last save of this run that came to writing, being neither refused by its scene nor after a
+    /// fatal data error, failed; the file is then behind the game. Each failure is told on standard error.
+    static bool LastWriteFailed();
     /// Replaces the live save by the file's. False when there is none or its hash fails; also when it is
     /// unreadable, which starts the fatal data-error routine.
     static bool Load();

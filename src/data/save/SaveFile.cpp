@@ -27,18 +27,9 @@ void LoadBoardOfRun(const SugorokuData& run) {
     Masters().sugorokuMasterList.TryLoadAtOnce(quest->sugorokuMapId);
 }
 
-/// A run that an update has left off its board ends, as a return to the map would end it, and nothing else of
-/// the save is lost.
-void EndRunOffItsBoard(SaveData& save) {
-    SugorokuData& run = save.sugorokuData;
-    const std::optional<std::string> misfit = FindRunMisfit(run, Masters());
-    if (!misfit) return;
-    Log::Warning("The saved run of quest {} no longer fits the tables ({}), so it ends", run.questId,
-                 *misfit);
-    run.isPlay = false;
-    run.isBattle = false;
-    // No quest is what the unlocks after a clear read when none was played.
-    if (!Masters().questMaster.Find(run.questId)) run.questId = 0;
+/// What an update has taken from the tables leaves the save, each with a warning, and nothing else does.
+void WarnAndDropGoneContent(SaveData& save) {
+    for (const std::string& change : DropGoneContent(save, Masters())) Log::Warning("{}", change);
 }
 
 Decoded Decode(std::string_view bytes) {
@@ -48,7 +39,7 @@ Decoded Decode(std::string_view bytes) {
     if (!save) return Unreadable("JSON");
     if (!save->IsValid()) return {Verdict::Edited};
     LoadBoardOfRun(save->sugorokuData);
-    EndRunOffItsBoard(*save);
+    WarnAndDropGoneContent(*save);
     if (const std::optional<std::string> fault = FindSaveFault(*save, Masters())) return Unreadable(*fault);
     return {Verdict::Good, std::move(save)};
 }

@@ -42,11 +42,12 @@ std::optional<std::string> Read(const std::filesystem::path& file) {
 }
 
 bool WriteSafely(const std::filesystem::path& file, std::string_view bytes) {
-    std::error_code ignored;
-    std::filesystem::create_directories(file.parent_path(), ignored);
+    // Where the folder cannot be made, its own reason is the one to give: the open would only find no folder.
+    std::error_code unmade;
+    if (!file.parent_path().empty()) std::filesystem::create_directories(file.parent_path(), unmade);
     const std::filesystem::path temporary = file.string() + ".tmp";
-    if (!WriteAndSync(temporary, bytes) || std::rename(temporary.c_str(), file.c_str()) != 0) {
-        const int reason = errno;
+    if (unmade || !WriteAndSync(temporary, bytes) || std::rename(temporary.c_str(), file.c_str()) != 0) {
+        const int reason = unmade ? unmade.value() : errno;
         Log::Error("Cannot write {}: {}", file.string(), std::strerror(reason));
         unlink(temporary.c_str());
         errno = reason;

@@ -1,6 +1,7 @@
 #include "engine/base/Log.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
 
 namespace Ombrisel2::Log {
@@ -19,6 +20,13 @@ void Write(Level level, std::string text) {
     for (Capture* capture : captures) {
         if (level >= capture->least) capture->lines.push_back(text);
     }
+}
+
+void Tell(std::string line) {
+    // A path may hold a line break, and a reader of the output counts on one line to a failure.
+    std::ranges::replace(line, '\n', ' ');
+    std::fprintf(stderr, "%s: %s\n", program_invocation_short_name, line.c_str());
+    std::fflush(stderr);
 }
 
 void EnableOutput(bool enable) {

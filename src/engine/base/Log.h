@@ -8,6 +8,7 @@
 #include <fmt/format.h>
 
 /// The engine's log. Lines go to standard error while output is on, and to every `Log::Capture` always.
+/// `Tell` is apart from it, for the player.
 namespace Ombrisel2::Log {
 
 enum class Level { Info, Warning, Error };
@@ -28,6 +29,16 @@ void Warning(fmt::format_string<Args...> format, Args&&... args) {
 template <class... Args>
 void Error(fmt::format_string<Args...> format, Args&&... args) {
     Write(Level::Error, fmt::format(format, std::forward<Args>(args)...));
+}
+
+/// Writes one line on standard error after the program's name, whether output is on or not, for a failure
+/// that the player must hear of though the screen says nothing of it, such as a file that could not be
+/// written; the line names what failed and why. It is no line of the log: no `Capture` gets it.
+void Tell(std::string line);
+
+template <class... Args>
+void Tell(fmt::format_string<Args...> format, Args&&... args) {
+    Tell(fmt::format(format, std::forward<Args>(args)...));
 }
 
 /// Collects the lines of at least a level that are written while it lives.

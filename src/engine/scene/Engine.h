@@ -46,6 +46,7 @@ public:
     /// Tells every component that the app lost or regained the player's attention.
     void SetPaused(bool paused);
     /// Asks whoever runs the frames to stop and to call `NotifyQuit`, and the process to end with `status`.
+    /// Of several statuses the highest wins, so that one asked during `NotifyQuit` still counts.
     void Quit(int status = 0) {
         quitRequested = true;
         exitStatus = std::max(exitStatus, status);

@@ -1,10 +1,13 @@
 #include "engine/scene/Preferences.h"
 
+#include <cerrno>
+#include <cstring>
 #include <map>
 
 #include <fmt/format.h>
 
 #include "engine/base/Files.h"
+#include "engine/base/Log.h"
 #include "engine/base/RunStatic.h"
 #include "engine/base/Strings.h"
 #include "engine/scene/Engine.h"
@@ -44,7 +47,9 @@ void SetInt(const std::string& key, int value) {
     Values()[key] = value;
     std::string text;
     for (const auto& [name, number] : Values()) text += fmt::format("{}={}\n", name, number);
-    Files::WriteSafely(File(), text);
+    // Such a choice as the terms' consent is asked again at the next start, and the player should know why.
+    if (!Files::WriteSafely(File(), text))
+        Log::Tell("the preferences could not be saved to {}: {}", File().string(), std::strerror(errno));
 }
 
 }  // namespace Ombrisel2::Preferences

@@ -7,7 +7,7 @@
 namespace Ombrisel2::Preferences {
 
 std::optional<int> GetInt(const std::string& key);
-/// Writes the file at once. When that fails the value still holds for this run.
+/// Writes the file at once. When that fails the value still holds for this run, and standard error is told.
 void SetInt(const std::string& key, int value);
 
 }  // namespace Ombrisel2::Preferences

@@ -2,23 +2,11 @@
 
 #include "core/input/ActionList.h"
 #include "core/screen/GameBehaviour.h"
+#include "data/save/BattleStep.h"
 #include "questboard/board/QuestMainJob.h"
 #include "questboard/board/SugorokuSystem.h"
 
 namespace Ombrisel2 {
-
-/// The saved steps of a board battle. Its caller takes over again at `Settled`.
-namespace BattleStep {
-inline constexpr int SetUp = 100;
-inline constexpr int Versus = 101;
-inline constexpr int Leave = 102;
-inline constexpr int Result = 104;
-inline constexpr int Settled = 199;
-
-constexpr bool IsUnderWay(int step) {
-    return step >= SetUp && step < Settled;
-}
-}  // namespace BattleStep
 
 /// The board's turn loop: a pass either asks for a direction and moves the piece, or runs one stage of the
 /// event of the panel under it.

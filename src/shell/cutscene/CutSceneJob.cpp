@@ -12,6 +12,7 @@
 #include "core/sound/BGMPlayer.h"
 #include "core/sound/SEPlayer.h"
 #include "data/global/GlobalData.h"
+#include "data/save/BattleStep.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
 #include "engine/layout/Binder.h"
@@ -32,8 +33,6 @@ using enum CutSceneCommand;
 constexpr char prefabKey[] = "CutSceneWindow0";
 constexpr float menuHideDelay = 0.5f;
 constexpr float untilStopped = 9999;
-/// Where the board's turn loop takes up a battle that a script asked for.
-constexpr int battleEventStep = 100;
 
 bool NeedsBoard(CutSceneCommand command) {
     return command == Warp || command == LeaderDirection || command == SpriteZOffset ||
@@ -351,7 +350,7 @@ void CutSceneJob::AppearEnemy(CutSceneRow row) {
     run.cutScenePlayIndex = playCutSceneDataIndex;
     run.cutSceneStep = playCutSceneData[playCutSceneDataIndex - 1]->subId;
     run.cutSceneCommand = SugorokuData::CutSceneCommand::Battle;
-    run.eventStep = battleEventStep;
+    run.eventStep = BattleStep::SetUp;
     run.cutSceneBattleLoseSubId = row.Int(0);
     run.cutSceneBattleEnemyId = row.Int(1);
     run.cutSceneEventStep = 0;
