@@ -2,6 +2,7 @@
 
 #include "app/Components.h"
 #include "app/Seams.h"
+#include "battle/flow/BattleFlowJob.h"
 #include "core/service/GameAds.h"
 #include "core/service/Ombrisel2GooglePlayGames.h"
 #include "core/sound/BGMPlayer.h"
@@ -10,6 +11,8 @@
 #include "data/global/Global.h"
 #include "data/global/SceneName.h"
 #include "engine/layout/Templates.h"
+#include "flow/title/TitleJob.h"
+#include "shell/MenuRoot.h"
 
 namespace Ombrisel2 {
 namespace {
@@ -21,6 +24,22 @@ void CreateServices(Node* parent) {
     parent->AddChild()->AddComponent<SEPlayer>();
     parent->AddChild()->AddComponent<GameAds>();
     parent->AddChild()->AddComponent<Ombrisel2GooglePlayGames>();
+}
+
+/// Each scene is run by one component of its template. Without it the scene would stand still, with nothing
+/// to say why.
+template <class Runner>
+void RequireRunner(const Node& scene, const std::string& name) {
+    if (scene.GetComponentInChildren<Runner>()) return;
+    throw ResourceFault("Scenes/" + name + ".xml", 0,
+                        fmt::format("nothing in the scene has a <{}>", ReadableName(typeid(Runner))));
+}
+
+void BuildScene(const std::string& name, Node* root) {
+    const Node& scene = *Instantiate("Scenes/" + name, root);
+    if (name == SceneName::title) RequireRunner<TitleJob>(scene, name);
+    if (name == SceneName::menu) RequireRunner<MenuRoot>(scene, name);
+    if (name == SceneName::battle) RequireRunner<BattleFlowJob>(scene, name);
 }
 
 /// Ends the game for a resource that parses but that the code cannot use, naming the file and the fault.
@@ -42,7 +61,7 @@ void StartGame(Engine& engine) {
     for (const std::string name : {SceneName::title, SceneName::menu, SceneName::battle}) {
         engine.AddScene(name, [name, &engine](Node* root) {
             if (!Global::instance()) CreateServices(engine.PersistentRoot());
-            Instantiate("Scenes/" + name, root);
+            BuildScene(name, root);
         });
     }
     // A damaged or missing layout would leave its screen half made, and whatever relies on that screen

@@ -6,6 +6,7 @@
 
 #include "engine/backend/Desktop.h"
 #include "engine/backend/Window.h"
+#include "engine/base/Log.h"
 #include "engine/base/Program.h"
 #include "engine/base/ResourceFault.h"
 #include "pilot/Modes.h"
@@ -107,7 +108,7 @@ static int Run(int argc, char** argv) {
     try {
         report = mode(pilot);
     } catch (const ResourceFault& fault) {
-        // A mode that stages a screen calls the game outside a frame, where the engine cannot halt on it.
+        // The pilot's own calls into the game, between its frames, can meet a layout that lacks a part.
         Log::Error("{}", fault.what());
     }
     report["errors"] = pilot.Errors();
