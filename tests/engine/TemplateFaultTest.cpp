@@ -46,7 +46,7 @@ TEST_F(TemplateFaults, WhatTheCodeRequiresOfALayoutNamesItsTemplateAndNode) {
         return "nothing";
     };
     EXPECT_THAT(refusal([&] { widgets->Require("nowhere"); }),
-                testing::MatchesRegex("Tests/Widgets.xml:1: .* has no a node named 'nowhere' below it"));
+                testing::MatchesRegex("Tests/Widgets.xml:1: .* has no node named 'nowhere' below it"));
     EXPECT_THAT(refusal([&] { strip.Require<Slider>(); }),
                 testing::MatchesRegex("Tests/Widgets.xml:[0-9]+: 'strip' has no <Slider>"));
     EXPECT_EQ(&widgets->RequireInChildren<Slider>(), widgets->Require("volume").GetComponent<Slider>());

@@ -81,19 +81,21 @@ TEST(CampaignOfAGameThatEndsItself, ALayoutWithoutAPartThatTheCodeNeedsEndsItNam
     };
     const Edit edits[] = {
         {"Ui/Camera.xml", "<JobManager/>", "",
-         "Scenes/Title.xml cannot be used: nothing in the scene has a <JobManager>"},
+         "Scenes/Title.xml or a layout that it opens cannot be used: nothing in the scene has a "
+         "<JobManager>"},
         {"Scenes/Menu.xml", "<MenuLayers/>", "",
-         "Scenes/Menu.xml cannot be used: nothing in the scene has a <MenuLayers>"},
+         "Scenes/Menu.xml or a layout that it opens cannot be used: nothing in the scene has a <MenuLayers>"},
         {"Scenes/Menu.xml", "<MenuRoot playerInfoPrefab=\"Prefabs/TopBar\" naviPrefab=\"Prefabs/NaviBar\"/>",
          "", "Scenes/Menu.xml cannot be used: nothing in the scene has a <MenuRoot>"},
         {"Prefabs/NaviBar.xml", "<NaviJob/>", "",
-         "Scenes/Menu.xml cannot be used: nothing in the scene has a <NaviJob>"},
+         "Scenes/Menu.xml or a layout that it opens cannot be used: nothing in the scene has a <NaviJob>"},
         {"Ui/MapPlace.xml", "<ChapterMapButtonJob platePadding=\"12 6\"/>", "",
          "WorldMapButton.xml cannot be used: line 1: 'WorldMapButton' has no <ChapterMapButtonJob>"},
         {"Ui/Carousel.xml", "<ScrollView centerOnChild=\"true\"/>", "",
          "Ui/Carousel.xml cannot be used: line 6: <Carousel> needs a <ScrollView>"},
         {"Scenes/Battle.xml", "<BattleLayers/>", "",
-         "Scenes/Battle.xml cannot be used: nothing in the scene has a <BattleLayers>"},
+         "Scenes/Battle.xml or a layout that it opens cannot be used: nothing in the scene has a "
+         "<BattleLayers>"},
         {"Prefabs/Battle/Status.xml", "\"attackEstimation\"", "\"attack\"",
          "Status.xml cannot be used: line 55: 'estimationGrid' has no "},
     };

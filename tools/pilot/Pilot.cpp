@@ -26,7 +26,6 @@ Pilot::Pilot(PilotOptions given) : options(std::move(given)) {
 Pilot::~Pilot() = default;
 
 void Pilot::Start() {
-    if (engine) earlierExitStatus = std::max(earlierExitStatus, engine->ExitStatus());
     engine.reset();
     Platform platform = Desktop::Headless(options.home, options.seed + starts++);
     platform.tableFolder = options.tables;

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -70,9 +69,8 @@ public:
     /// Ends the game as closing its window does.
     void Quit();
     bool HasQuit() const { return quit; }
-    /// The highest status with which the game itself asked to end, at this start or an earlier one, as the
-    /// game would exit with it; 0 for none.
-    int GameExitStatus() const { return std::max(earlierExitStatus, engine ? engine->ExitStatus() : 0); }
+    /// The status with which the game itself asked to end, as the game would exit with it; 0 for none.
+    int GameExitStatus() const { return engine ? engine->ExitStatus() : 0; }
 
     bool Shot(const std::filesystem::path& file);
     /// Draws the present frame, and gives the number of draw calls.
@@ -101,9 +99,6 @@ private:
     int64_t frames = 0;
     int starts = 0;
     bool quit = false;
-    /// The highest of the statuses with which the game ended before a restart, which a mode that starts the
-    /// game again and again, as the gallery does, must not lose.
-    int earlierExitStatus = 0;
 };
 
 /// Writes rows of three bytes a pixel, from the top, as a PNG.

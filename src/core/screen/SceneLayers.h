@@ -32,8 +32,7 @@ public:
     static Node& RequiredParent(Layer layer) {
         if (Node* parent = Parent(layer)) return *parent;
         constexpr std::string_view tag = std::same_as<Layer, Define::Layer> ? "MenuLayers" : "BattleLayers";
-        throw ResourceFault(fmt::format("Scenes/{}.xml", Engine::Get().SceneName()), 0,
-                            fmt::format("nothing in the scene has a <{}>", tag));
+        throw ResourceFault("", 0, fmt::format("nothing in the scene has a <{}>", tag));
     }
 
     void Bind(Binder& binder) override;

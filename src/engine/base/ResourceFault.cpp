@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <memory>
+#include <regex>
 
 #include <cxxabi.h>
 #include <fmt/format.h>
@@ -20,9 +21,9 @@ std::string ReadableName(const std::type_info& type) {
     int status = 0;
     const std::unique_ptr<char, decltype(&std::free)> demangled(
         abi::__cxa_demangle(type.name(), nullptr, nullptr, &status), &std::free);
-    std::string name = status == 0 && demangled ? demangled.get() : type.name();
-    if (const size_t last = name.rfind("::"); last != name.npos) name.erase(0, last + 2);
-    return name;
+    // "Ombrisel2::SceneLayers<Ombrisel2::Define::Layer>" reads "SceneLayers<Layer>".
+    static const std::regex qualifier(R"((\(anonymous namespace\)|[A-Za-z_][A-Za-z_0-9]*)::)");
+    return std::regex_replace(status == 0 && demangled ? demangled.get() : type.name(), qualifier, "");
 }
 
 }  // namespace Ombrisel2

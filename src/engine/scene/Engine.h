@@ -54,7 +54,8 @@ public:
     /// Quits once `seconds` of frames have passed, halted or not; at once for 0.
     void QuitAfter(float seconds, int status);
     bool IsQuitRequested() const { return quitRequested; }
-    int ExitStatus() const { return exitStatus; }
+    /// The status that the process is to end with, once a quit asked for now or after a while comes.
+    int ExitStatus() const { return std::max(exitStatus, quitTime ? quitTimeStatus : 0); }
     void NotifyQuit();
 
     /// Whether a frame met a resource that the game cannot use. A halted engine runs none of the game's

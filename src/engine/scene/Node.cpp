@@ -63,7 +63,7 @@ Node* Node::Find(std::string_view descendantName) const {
 
 Node& Node::Require(std::string_view descendantName) const {
     if (Node* found = Find(descendantName)) return *found;
-    Lacks(fmt::format("a node named '{}' below it", descendantName));
+    Lacks(fmt::format("node named '{}' below it", descendantName));
 }
 
 void Node::Lacks(std::string_view what) const {
