@@ -2,6 +2,7 @@
 
 #include "app/Components.h"
 #include "app/Seams.h"
+#include "battle/flow/BattleFlowJob.h"
 #include "core/service/GameAds.h"
 #include "core/service/Ombrisel2GooglePlayGames.h"
 #include "core/sound/BGMPlayer.h"
@@ -10,6 +11,8 @@
 #include "data/global/Global.h"
 #include "data/global/SceneName.h"
 #include "engine/layout/Templates.h"
+#include "flow/title/TitleJob.h"
+#include "shell/MenuRoot.h"
 
 namespace Ombrisel2 {
 namespace {
@@ -23,15 +26,42 @@ void CreateServices(Node* parent) {
     parent->AddChild()->AddComponent<Ombrisel2GooglePlayGames>();
 }
 
+/// Each scene is run by one component of its template. Without it the scene would stand still, with nothing
+/// to say why.
+template <class Runner>
+void RequireRunner(const Node& scene, const std::string& name) {
+    if (scene.GetComponentInChildren<Runner>()) return;
+    throw ResourceFault("Scenes/" + name + ".xml", 0,
+                        fmt::format("nothing in the scene has a <{}>", ReadableName(typeid(Runner))));
+}
+
+void BuildScene(const std::string& name, Node* root) {
+    const Node& scene = *Instantiate("Scenes/" + name, root);
+    if (name == SceneName::title) RequireRunner<TitleJob>(scene, name);
+    if (name == SceneName::menu) RequireRunner<MenuRoot>(scene, name);
+    if (name == SceneName::battle) RequireRunner<BattleFlowJob>(scene, name);
+}
+
+/// Ends the game for a resource that parses but that the code cannot use, naming the file and the fault.
+void EndForResource(const ResourceFault& fault) {
+    const std::string file =
+        fault.file.empty() ? fmt::format("Scenes/{}.xml or a layout that it opens", Engine::Get().SceneName())
+                           : fault.file;
+    const std::string where = fault.line > 0 ? fmt::format("line {}: ", fault.line) : "";
+    BinChecker::GameOver(false, "the resource " + file, "build or install the game again",
+                         fmt::format("cannot be used: {}{}", where, fault.problem));
+}
+
 }  // namespace
 
 void StartGame(Engine& engine) {
+    engine.onResourceFault = EndForResource;
     RegisterComponents();
     WireSeams();
     for (const std::string name : {SceneName::title, SceneName::menu, SceneName::battle}) {
         engine.AddScene(name, [name, &engine](Node* root) {
             if (!Global::instance()) CreateServices(engine.PersistentRoot());
-            Instantiate("Scenes/" + name, root);
+            BuildScene(name, root);
         });
     }
     // A damaged or missing layout would leave its screen half made, and whatever relies on that screen

@@ -17,8 +17,8 @@ int Fail(const std::string& reason) {
 
 int main() {
     Desktop::KeepMemoryLean();
-    if (!Desktop::HasResources()) {
-        return Fail("the folder " + Desktop::ResourceFolder().string() + " is missing; ./run.sh builds it");
+    if (const std::optional<std::string> missing = Desktop::MissingResources()) {
+        return Fail(*missing + "; ./run.sh builds it");
     }
     std::string error;
     const std::unique_ptr<Window> window = Window::Open("Ombrisel2", error);

@@ -16,9 +16,9 @@ class BattleRoot : public GameBehaviour<BattleRoot> {
 public:
     GameData gameData;
 
-    static GameData& Data() { return instance()->gameData; }
-    static BattlePlayer& Status(int player) { return *instance()->battlePlayer[player]; }
-    static Node* Layer(Define::BattleLayer layer) { return BattleLayers::Parent(layer); }
+    static GameData& Data() { return Required().gameData; }
+    static BattlePlayer& Status(int player) { return *Required().battlePlayer[player]; }
+    static Node* Layer(Define::BattleLayer layer) { return &BattleLayers::RequiredParent(layer); }
 
     /// A cell's place under any of the board's layers; those nearer the player have the smaller z.
     static Vec3 GetPanelPositionLocal(Cell cell);

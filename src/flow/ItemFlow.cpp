@@ -22,7 +22,7 @@ using Effect = ItemMaster::EffectType;
 constexpr int textNoItems = 869;
 
 Routine WaitForPopups() {
-    return WaitWhile([] { return PopupManager::instance()->IsPopup(); });
+    return WaitWhile([] { return PopupManager::Required().IsPopup(); });
 }
 
 /// The questions that lead to the use of an item. Each step leaves the next one in `step`.
@@ -51,15 +51,15 @@ private:
     /// Waits for a screen, and meanwhile lets the close-all button end the whole dialogue.
     template <class Job>
     Routine Await() {
-        NaviJob::instance()->SetBackAllDisp(true);
-        NaviJob::instance()->backAllAction = [this] {
-            NaviJob::instance()->SetBackAllDisp(false);
+        NaviJob::Required().SetBackAllDisp(true);
+        NaviJob::Required().backAllAction = [this] {
+            NaviJob::Required().SetBackAllDisp(false);
             backAll = true;
             if (Job* screen = Job::instance()) screen->SetClose();
         };
         co_yield Job::WaitClosed();
-        NaviJob::instance()->SetBackAllDisp(false);
-        NaviJob::instance()->backAllAction = nullptr;
+        NaviJob::Required().SetBackAllDisp(false);
+        NaviJob::Required().backAllAction = nullptr;
     }
 
     Routine CheckStock() {
@@ -70,7 +70,7 @@ private:
 
     Routine AskItem() {
         CreatePrefab::CreateMenu("ItemMenu");
-        ItemMenuJob::instance()->Initialize(ItemMenuJob::selectIndex);
+        ItemMenuJob::Required().Initialize(ItemMenuJob::selectIndex);
         co_yield Await<ItemMenuJob>();
         if (backAll || !ItemMenuJob::isSelect) {
             step = Step::Done;
@@ -86,7 +86,7 @@ private:
         step = Step::Target;
         if (!UseItem::IsCountSelect(item->ID)) co_return;
         CreatePrefab::CreateMenu("UseItemSelect");
-        UseItemSelectJob::instance()->Initialize(item->ID);
+        UseItemSelectJob::Required().Initialize(item->ID);
         co_yield Await<UseItemSelectJob>();
         count = UseItemSelectJob::decideUseCount;
         if (!UseItemSelectJob::decision) step = Step::Menu;
@@ -96,7 +96,7 @@ private:
         step = Step::Confirm;
         if (!UseItem::IsSelectChara(item->ID)) co_return;
         CreatePrefab::CreateMenu("CharaSelect");
-        CharacterSelectJob::instance()->Initialize(CharacterSelectJob::SelectType::ItemUse, item->ID, 0);
+        CharacterSelectJob::Required().Initialize(CharacterSelectJob::SelectType::ItemUse, item->ID, 0);
         co_yield Await<CharacterSelectJob>();
         step = CharacterSelectJob::selectYes ? Step::Use : Step::Menu;
     }

@@ -39,34 +39,34 @@ struct QuestChoice {
 };
 
 bool IsPopup() {
-    return PopupManager::instance()->IsPopup();
+    return PopupManager::Required().IsPopup();
 }
 
 Routine ReplayScene(int cutSceneId) {
-    EventViewerBG* backdrop = EventViewerBG::instance();
-    backdrop->SetDispButton(true);
-    backdrop->buttonAction = [] {
+    EventViewerBG& backdrop = EventViewerBG::Required();
+    backdrop.SetDispButton(true);
+    backdrop.buttonAction = [] {
         if (CutSceneJob* scene = CutSceneJob::instance()) scene->Stop();
     };
     CreatePrefab::CreateMenu("CutSceneWindow0");
-    CutSceneJob::instance()->Initialize(cutSceneId, /*demo=*/true, -1, 0);
+    CutSceneJob::Required().Initialize(cutSceneId, /*demo=*/true, -1, 0);
     co_yield CutSceneJob::WaitClosed();
-    backdrop->SetDispButton(false);
-    backdrop->buttonAction = {};
+    backdrop.SetDispButton(false);
+    backdrop.buttonAction = {};
     BGMPlayer::Play(mapMusic);
 }
 
 Routine ViewEvents(int questId) {
     const Handle<Node> backdrop = CreatePrefab::CreateMenu("EventViewerBG");
-    ChapterMapJob::instance()->MapDisp(false);
+    ChapterMapJob::Required().MapDisp(false);
     while (true) {
         CreatePrefab::CreateMenu("EventViewer");
-        EventViewerJob::instance()->Initialize(questId);
+        EventViewerJob::Required().Initialize(questId);
         co_yield EventViewerJob::WaitClosed();
         if (EventViewerJob::playCutSceneID == EventViewerJob::noScene) break;
         co_yield ReplayScene(EventViewerJob::playCutSceneID);
     }
-    ChapterMapJob::instance()->MapDisp(true);
+    ChapterMapJob::Required().MapDisp(true);
     Destroy(backdrop);
 }
 
@@ -75,15 +75,15 @@ Routine ShowQuestDetail(QuestChoice choice) {
     co_yield Masters().questMapMasterList.LoadMaster(boardId);
     co_yield Masters().sugorokuMasterList.LoadMaster(boardId);
     CreatePrefab::CreateMenu("QuestDetail");
-    QuestDetailJob::instance()->Initialize(choice.chapterId, choice.questId, choice.offersEvents);
-    QuestDetailJob::instance()->Reset();
+    QuestDetailJob::Required().Initialize(choice.chapterId, choice.questId, choice.offersEvents);
+    QuestDetailJob::Required().Reset();
     co_yield QuestDetailJob::WaitClosed();
 }
 
 Routine SelectParty(int questId) {
     CreatePrefab::CreateMenu("CharaSelect");
-    CharacterSelectJob::instance()->Initialize(CharacterSelectJob::SelectType::Party, 0, 0);
-    CharacterSelectJob::instance()->SetQuest(questId, QuestDetailJob::questLevel);
+    CharacterSelectJob::Required().Initialize(CharacterSelectJob::SelectType::Party, 0, 0);
+    CharacterSelectJob::Required().SetQuest(questId, QuestDetailJob::questLevel);
     co_yield CharacterSelectJob::WaitClosed();
 }
 
@@ -126,18 +126,18 @@ Routine OpenChapterMap(int chapterId) {
         co_yield AnnounceChapter(chapterId);
     }
     CreatePrefab::CreateMenu(fmt::format("ChapterMap{:02}", chapterId));
-    ChapterMapJob::instance()->Initialize(chapterId);
+    ChapterMapJob::Required().Initialize(chapterId);
 }
 
 /// Ends with a quest confirmed, or with the chapter map closed.
 Routine BrowseChapter(QuestChoice* choice) {
-    NaviJob::instance()->SetMenuDisp(false);
+    NaviJob::Required().SetMenuDisp(false);
     co_yield OpenChapterMap(choice->chapterId);
     while (!choice->confirmed) {
-        ChapterMapJob::instance()->Reset();
+        ChapterMapJob::Required().Reset();
         co_yield WaitUntil([] { return *ChapterMapJob::isSelected; });
         if (ChapterMapJob::isCancel) {
-            co_yield ChapterMapJob::instance()->CloseThis();
+            co_yield ChapterMapJob::Required().CloseThis();
             co_return;
         }
         choice->questId = ChapterMapJob::selectQuest;
@@ -159,13 +159,13 @@ Routine ShowAchievementRewards() {
 
 /// Grants achievements until a chapter is chosen, the back key is hit or the maps are left.
 Routine IdleOnWorldMap() {
-    NaviJob::instance()->SetMenuDisp(true);
-    WorldMapJob::instance()->Reset();
+    NaviJob::Required().SetMenuDisp(true);
+    WorldMapJob::Required().Reset();
     bool wantsToQuit = false;
     BackHandler back;
     back.Set("quit", [&wantsToQuit] {
         // While the main menu's screens run, its button is hidden and the key is theirs.
-        if (!IsPopup() && NaviJob::instance()->MenuDisp()) wantsToQuit = true;
+        if (!IsPopup() && NaviJob::Required().MenuDisp()) wantsToQuit = true;
         return true;
     });
     do {
@@ -179,14 +179,14 @@ Routine IdleOnWorldMap() {
 
 Routine MapSelectSequence() {
     BGMPlayer::Play(mapMusic);
-    NaviJob::instance()->SetBackDisp(true);
-    NaviJob::instance()->SetMenuDisp(false);
-    TopMenuJob::instance()->DispQuestParent(false);
+    NaviJob::Required().SetBackDisp(true);
+    NaviJob::Required().SetMenuDisp(false);
+    TopMenuJob::Required().DispQuestParent(false);
     co_yield WaitUntil(GlobalData::IsDoneLoad);
     CreatePrefab::CreateMenu("WorldMap");
     PressFF::SetPause(true);
     // The map's pending scenes and pop-ups would play over the main menu or the quit question.
-    co_yield WaitUntil([] { return WorldMapJob::instance()->enableButton(); });
+    co_yield WaitUntil([] { return WorldMapJob::Required().enableButton(); });
 
     QuestChoice choice{.offersEvents = true};
     while (!choice.confirmed) {

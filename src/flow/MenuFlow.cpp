@@ -25,10 +25,10 @@ Routine Visit(const char* key, PauseType pause) {
 }
 
 void ShowOnlyBack() {
-    NaviJob* bar = NaviJob::instance();
-    bar->SetBackAllDisp(false);
-    bar->SetBackDisp(true);
-    bar->backAllAction = nullptr;
+    NaviJob& bar = NaviJob::Required();
+    bar.SetBackAllDisp(false);
+    bar.SetBackDisp(true);
+    bar.backAllAction = nullptr;
 }
 
 }  // namespace
@@ -55,7 +55,7 @@ Routine EquipListSequence() {
     while (!entered) {
         ShowOnlyBack();
         CreatePrefab::CreateMenu("EquipList");
-        EquipListJob::instance()->Initialize(category, index);
+        EquipListJob::Required().Initialize(category, index);
         co_yield EquipListJob::WaitClosed();
         if (EquipListJob::JumpQuestID == 0) break;
 
@@ -73,7 +73,7 @@ Routine CrystalSequence() {
     // Not the default pause, which the first of the shop's messages would lift as it closed.
     Flick::Pause(true, PauseType::Menu);
     CreatePrefab::CreateMenu("ExchangeItems");
-    ShopMenuJob::instance()->Initialize(ShopMenuJob::crystalShopId);
+    ShopMenuJob::Required().Initialize(ShopMenuJob::crystalShopId);
     co_yield ShopMenuJob::WaitClosed();
     co_yield NextFrame;
     Flick::Pause(false, PauseType::Menu);
@@ -91,7 +91,7 @@ Routine ExtraSequence() {
 
 Routine EtcSequence() {
     co_yield Visit("Etc", PauseType::EtcPause);
-    NaviJob::instance()->SetMenuDisp(true);
+    NaviJob::Required().SetMenuDisp(true);
 }
 
 }  // namespace Ombrisel2::GameFlow

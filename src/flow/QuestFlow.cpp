@@ -15,9 +15,9 @@ Routine GotoSugorokuSequence(int questId, bool resume) {
     if (!resume) UseTicket();
     Run().isPlay = true;
     const Handle<QuestMainJob> quest =
-        MenuRoot::instance()->CreateSugorokuRoot()->AddComponent<QuestMainJob>();
-    TopMenuJob::instance()->DispQuestParent(true);
-    TopMenuJob::instance()->SetCharacterActive(true);
+        MenuRoot::Required().CreateSugorokuRoot()->AddComponent<QuestMainJob>();
+    TopMenuJob::Required().DispQuestParent(true);
+    TopMenuJob::Required().SetCharacterActive(true);
     quest->Initialize(questId, resume);
     SaveData::Save();
 
@@ -30,8 +30,8 @@ Routine GotoMapSelectSequence() {
     // The run ends before the fade in, which whoever runs this routine may not live to see.
     Run().isPlay = false;
     SaveData::SetLockSave(false);
-    MenuRoot::instance()->CreateMapSelect();
-    TopMenuJob::instance()->SetCharacterActive(false);
+    MenuRoot::Required().CreateMapSelect();
+    TopMenuJob::Required().SetCharacterActive(false);
     co_yield CameraFade::FadeAndWait(false);
 }
 

@@ -79,8 +79,8 @@ private:
     Routine SelectCharacter() {
         for (const auto tutorial : tutorials) TutorialCursor::DispCursor(tutorial, selectionTutorialStep);
         CreatePrefab::CreateMenu("CharaSelect");
-        CharacterSelectJob::instance()->Initialize(selectType, 0, currentTroopIndex);
-        NaviJob::instance()->backAllAction = [] {
+        CharacterSelectJob::Required().Initialize(selectType, 0, currentTroopIndex);
+        NaviJob::Required().backAllAction = [] {
             if (CharacterSelectJob* screen = CharacterSelectJob::instance()) screen->SetClose();
         };
         co_yield CharacterSelectJob::WaitClosed();
@@ -94,8 +94,8 @@ private:
     Routine EditTroop() {
         for (const auto tutorial : tutorials) TutorialCursor::DispCursor(tutorial, editorTutorialStep);
         CreatePrefab::CreateMenu("TroopEdit");
-        TroopEditJob::instance()->Initialize(*editCharaData, editTroopData, std::exchange(initEdit, false),
-                                             currentTroopIndex);
+        TroopEditJob::Required().Initialize(*editCharaData, editTroopData, std::exchange(initEdit, false),
+                                            currentTroopIndex);
         co_yield WaitClosedOrBackAll<TroopEditJob>();
         if (flow == Step::End) co_return;
 
@@ -115,8 +115,8 @@ private:
         TutorialCursor::DispCursor(TutorialCursor::Type::Equip, detailTutorialStep);
         CreatePrefab::CreateMenu("FigureDetail");
         TroopFigureData* entry = &editTroopData->FindTroopFigureData(TroopEditJob::dispFigureId);
-        FigureDetailJob::instance()->Initialize(*editCharaData->GetCharacterMaster(), {editTroopData, entry},
-                                                TroopEditJob::dispFigureLevel);
+        FigureDetailJob::Required().Initialize(*editCharaData->GetCharacterMaster(), {editTroopData, entry},
+                                               TroopEditJob::dispFigureLevel);
         flow = Step::Editor;
         co_yield WaitClosedOrBackAll<FigureDetailJob>();
     }
@@ -125,7 +125,7 @@ private:
     template <class Job>
     Routine WaitClosedOrBackAll() {
         const auto backAll = std::make_shared<bool>(false);
-        NaviJob::instance()->backAllAction = [backAll] { *backAll = true; };
+        NaviJob::Required().backAllAction = [backAll] { *backAll = true; };
         while (Job::instance()) {
             if (std::exchange(*backAll, false)) {
                 co_yield Store();
@@ -158,13 +158,13 @@ private:
 }  // namespace
 
 Routine TroopEditSequence(SelectType selectType, int characterID, int currentTroopIndex) {
-    NaviJob& navi = *NaviJob::instance();
+    NaviJob& navi = NaviJob::Required();
     Flick::Pause(true, Flick::PauseType::Menu);
     TopMenuJob::DispMenu(false);
     navi.SetBackAllDisp(true);
     navi.SetBackDisp(true);
     // It keeps the map from showing between one screen and the next.
-    const Handle<Node> backdrop = Instantiate("Ui/Page", MenuLayers::Parent(Define::Layer::Menu0));
+    const Handle<Node> backdrop = Instantiate("Ui/Page", &MenuLayers::RequiredParent(Define::Layer::Menu0));
 
     if (selectType == SelectType::RootEdit && LiveSave().sugorokuData.isPlay) selectType = SelectType::Edit;
     TroopEdit edit(selectType, characterID, currentTroopIndex);

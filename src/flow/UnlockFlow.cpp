@@ -10,11 +10,11 @@ namespace Ombrisel2::GameFlow {
 namespace {
 
 Routine Announce(std::string prefabKey, std::function<void()> fill) {
-    PopupManager::instance()->Show(std::move(prefabKey), std::move(fill));
+    PopupManager::Required().Show(std::move(prefabKey), std::move(fill));
     // The queue needs these frames to open it.
     co_yield NextFrame;
     co_yield NextFrame;
-    co_yield WaitWhile([] { return PopupManager::instance()->IsPopup(); });
+    co_yield WaitWhile([] { return PopupManager::Required().IsPopup(); });
 }
 
 }  // namespace
@@ -51,14 +51,14 @@ Routine UnlockQuest() {
         if (quest.unlockQuestId != played || !IsValidQuestId(quest.ID) || quests.Find(quest.ID)) continue;
         quests.SetNew(quest.ID, true);
         if (std::exchange(isFirst, false)) co_yield NextFrame;
-        co_yield Announce("PopUpNewQuest", [id = quest.ID] { PopUpNewQuest::instance()->Initialize(id); });
+        co_yield Announce("PopUpNewQuest", [id = quest.ID] { PopUpNewQuest::Required().Initialize(id); });
     }
     LiveSave().sugorokuData.questId = 0;
     co_yield NextFrame;
 }
 
 Routine AnnounceChapter(int chapterId) {
-    return Announce("PopUpNewChapter", [chapterId] { PopUpNewChapter::instance()->Initialize(chapterId); });
+    return Announce("PopUpNewChapter", [chapterId] { PopUpNewChapter::Required().Initialize(chapterId); });
 }
 
 Routine PopupUnlockChapter() {

@@ -11,7 +11,7 @@ namespace Ombrisel2 {
 using Define::Layer;
 
 void MenuRoot::ClearParent(Layer layer) {
-    DestroyChildren(MenuLayers::Parent(layer));
+    DestroyChildren(&MenuLayers::RequiredParent(layer));
 }
 
 void MenuRoot::ClearScreens() {
@@ -21,7 +21,7 @@ void MenuRoot::ClearScreens() {
 
 Node* MenuRoot::CreateSugorokuRoot() {
     ClearScreens();
-    return sugorokuParent = MenuLayers::Parent(Layer::PanelObjects)->AddChild("SugorokuRoot");
+    return sugorokuParent = MenuLayers::RequiredParent(Layer::PanelObjects).AddChild("SugorokuRoot");
 }
 
 void MenuRoot::CreateMapSelect() {
@@ -38,15 +38,15 @@ void MenuRoot::Bind(Binder& binder) {
 void MenuRoot::Awake() {
     GameBehaviour::Awake();
     // On a layer that is never cleared, since both last as long as the scene.
-    Instantiate(playerInfoPrefab.path, MenuLayers::Parent(Layer::Transition));
-    Instantiate(naviPrefab.path, MenuLayers::Parent(Layer::Transition));
+    Instantiate(playerInfoPrefab.path, &MenuLayers::RequiredParent(Layer::Transition));
+    Instantiate(naviPrefab.path, &MenuLayers::RequiredParent(Layer::Transition));
 }
 
 Routine MenuRoot::Start() {
     if (!LiveSave().sugorokuData.isPlay) return flowSeams.mapSelect ? flowSeams.mapSelect() : Routine();
-    CameraFade::instance()->FixFade(true);
+    CameraFade::Required().FixFade(true);
     // A menu opened while the board loads would stay open over the event in which the run resumes.
-    NaviJob::instance()->SetMenuDisp(false);
+    NaviJob::Required().SetMenuDisp(false);
     return flowSeams.resumeQuest ? flowSeams.resumeQuest() : Routine();
 }
 

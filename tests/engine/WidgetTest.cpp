@@ -39,7 +39,6 @@ protected:
 
 TEST_F(Widgets, AFaultyTemplateNamesFileAndLine) {
     Templates::Check("Tests/Faulty");
-    EXPECT_EQ(Instantiate("Tests/Nowhere", screen), nullptr);
     ExpectErrors({"Faulty.xml:1: <node> has no attribute 'colour'", "Faulty.xml:2: image=\"NoSuchSprite\"",
                   "Faulty.xml:3: nothing named 'messageLabel'",
                   "Faulty.xml:4: at=", "Faulty.xml:5: cannot include", "Faulty.xml:6: no part named 'Leg'",

@@ -3,6 +3,7 @@
 #include "data/global/BinChecker.h"
 #include "engine/backend/Desktop.h"
 #include "engine/base/Files.h"
+#include "engine/base/Strings.h"
 #include "flow/title/TitleWindows.h"
 #include "pilot/BoardStaging.h"
 #include "pilot/Duel.h"
@@ -186,6 +187,64 @@ TEST(DamagedLayout, EndsTheGameBeforeAnythingIsBuiltAndNamesItsFileAndLine) {
         const std::string where = fault == Fault::CutShort ? ":[0-9]+: .+" : ": not found.*";
         EXPECT_THAT(pilot.Errors(), testing::ElementsAre(testing::MatchesRegex(path + where)));
         EXPECT_FALSE(std::filesystem::exists(pilot.Home() / "savedata.dat"));
+    }
+}
+
+/// A copy of the built resources with the file at `path` given another text.
+void LinkResourcesWith(const std::filesystem::path& copy, const std::string& path, std::string_view text) {
+    LinkResourcesWithout(copy, path);
+    Files::WriteSafely(copy / path, text);
+}
+
+TEST(DamagedLayout, OneThatParsesButThatTheCodeCannotUseEndsTheGameAndNamesItsFile) {
+    const auto edit = [](const std::string& path, std::string_view from, std::string_view to) {
+        const std::string whole = Files::Read(Desktop::ResourceFolder() / path).value();
+        EXPECT_NE(whole.find(from), whole.npos) << path;
+        return ReplaceAll(whole, from, to);
+    };
+    std::string deep;
+    for (int i = 0; i < 20000; ++i) deep += "<node>";
+    for (int i = 0; i < 20000; ++i) deep += "</node>";
+    struct Case {
+        std::string path;
+        std::string text;
+        std::string error;
+    };
+    const Case cases[] = {
+        {"Ui/Camera.xml", edit("Ui/Camera.xml", "<JobManager/>", "<JobManagr/>"),
+         "Ui/Camera.xml:7: unknown component <JobManagr>"},
+        {"Ui/Bar.xml", edit("Ui/Bar.xml", "<Slider/>", "<Slidr/>"),
+         "Ui/Bar.xml:3: unknown component <Slidr>"},
+        {"Scenes/Title.xml", edit("Scenes/Title.xml", "\"Ui/TitlePicture\"", "\"Ui/Barr\""),
+         "Scenes/Title.xml:4: cannot include \"Ui/Barr\""},
+        {"Prefabs/Menu/TermsOfServiceWindow.xml",
+         edit("Prefabs/Menu/TermsOfServiceWindow.xml", "\"agreeButton\"", "\"agreeButon\""),
+         "Prefabs/Menu/TermsOfServiceWindow.xml:2: nothing named 'agreeButton' fits that field"},
+        {"Ui/Button.xml", deep, "Ui/Button.xml:1: elements nest more than 64 deep"},
+    };
+    for (const Case& fault : cases) {
+        SCOPED_TRACE(fault.path);
+        const TemporaryFolder folder;
+        LinkResourcesWith(folder.path, fault.path, fault.text);
+        Pilot pilot({.adapt = [&](Platform& platform) { platform.resourceFolders = {folder.path}; }});
+        EXPECT_TRUE(pilot.Await("the end", [&] { return pilot.HasQuit(); }, 60));
+        EXPECT_EQ(pilot.GameExitStatus(), BinChecker::exitStatus);
+        EXPECT_THAT(pilot.Errors(), testing::Contains(fault.error));
+        EXPECT_FALSE(std::filesystem::exists(pilot.Home() / "savedata.dat"));
+    }
+}
+
+TEST(DamagedLayout, OneThatIsGoneFromAFolderWithNoListOfItsFilesEndsTheGameAsWell) {
+    for (const std::string path : {"Ui/Button.xml", "Scenes/Title.xml"}) {
+        SCOPED_TRACE(path);
+        const TemporaryFolder folder;
+        LinkResourcesWithout(folder.path, "XmlFiles.list");
+        std::filesystem::remove(folder.path / path);
+        Pilot pilot({.adapt = [&](Platform& platform) { platform.resourceFolders = {folder.path}; }});
+        EXPECT_TRUE(pilot.Await("the end", [&] { return pilot.HasQuit(); }, 60));
+        EXPECT_EQ(pilot.GameExitStatus(), BinChecker::exitStatus);
+        const std::string name = path.substr(0, path.size() - 4);
+        EXPECT_THAT(pilot.Errors(), testing::Contains("Not found resource " + name));
     }
 }
 

@@ -73,5 +73,50 @@ TEST(CampaignOfAGameThatEndsItself, StopsWithNothingClearedAndTheGamesStatus) {
     }
 }
 
+TEST(CampaignOfAGameThatEndsItself, ALayoutWithoutAPartThatTheCodeNeedsEndsItNamingTheFile) {
+    // Each edit parses and builds; what it takes away is only found where the code goes to use it, at the
+    // start of a scene, on the map or in the first battle.
+    struct Edit {
+        std::string path, cut, put, named;
+    };
+    const Edit edits[] = {
+        {"Ui/Camera.xml", "<JobManager/>", "",
+         "Scenes/Title.xml or a layout that it opens cannot be used: nothing in the scene has a "
+         "<JobManager>"},
+        {"Scenes/Menu.xml", "<MenuLayers/>", "",
+         "Scenes/Menu.xml or a layout that it opens cannot be used: nothing in the scene has a <MenuLayers>"},
+        {"Scenes/Menu.xml", "<MenuRoot playerInfoPrefab=\"Prefabs/TopBar\" naviPrefab=\"Prefabs/NaviBar\"/>",
+         "", "Scenes/Menu.xml cannot be used: nothing in the scene has a <MenuRoot>"},
+        {"Prefabs/NaviBar.xml", "<NaviJob/>", "",
+         "Scenes/Menu.xml or a layout that it opens cannot be used: nothing in the scene has a <NaviJob>"},
+        {"Ui/MapPlace.xml", "<ChapterMapButtonJob platePadding=\"12 6\"/>", "",
+         "WorldMapButton.xml cannot be used: line 1: 'WorldMapButton' has no <ChapterMapButtonJob>"},
+        {"Ui/Carousel.xml", "<ScrollView centerOnChild=\"true\"/>", "",
+         "Ui/Carousel.xml cannot be used: line 6: <Carousel> needs a <ScrollView>"},
+        {"Scenes/Battle.xml", "<BattleLayers/>", "",
+         "Scenes/Battle.xml or a layout that it opens cannot be used: nothing in the scene has a "
+         "<BattleLayers>"},
+        {"Prefabs/Battle/Status.xml", "\"attackEstimation\"", "\"attack\"",
+         "Status.xml cannot be used: line 55: 'estimationGrid' has no "},
+    };
+    for (const auto& [path, cut, put, named] : edits) {
+        SCOPED_TRACE(path + " without " + cut);
+        const TemporaryFolder overlay;
+        std::string layout = Files::Read(Desktop::ResourceFolder() / path).value();
+        const size_t at = layout.find(cut);
+        ASSERT_NE(at, layout.npos);
+        layout.replace(at, cut.size(), put);
+        Files::WriteSafely(overlay.path / path, layout);
+
+        testing::internal::CaptureStderr();
+        Pilot pilot({.overlays = {overlay.path}});
+        const Json report = PlayCampaign(pilot, {.until = firstQuest});
+        const std::string told = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(report["cleared"], 0);
+        EXPECT_EQ(pilot.GameExitStatus(), BinChecker::exitStatus);
+        EXPECT_THAT(told, testing::HasSubstr(named));
+    }
+}
+
 }  // namespace
 }  // namespace Ombrisel2

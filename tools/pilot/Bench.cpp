@@ -76,7 +76,7 @@ private:
 void FillBattleBoard() {
     GamePanel& board = BattleRoot::Data().panel;
     board.map.fill(true);
-    BattlePanel::instance()->SyncPanels();
+    BattlePanel::Required().SyncPanels();
 
     std::vector<int> kinds;
     for (const FigureMaster& figure : Masters().figureMaster) kinds.push_back(figure.ID);
@@ -84,7 +84,7 @@ void FillBattleBoard() {
         if (board.putFigure[cell]) continue;
         board.putFigure[cell] = {.player = cell.Index() % Side::Count,
                                  .figureId = kinds[cell.Index() * kinds.size() / Cell::count]};
-        BattleChara::instance()->CreateFieldFigure(cell);
+        BattleChara::Required().CreateFieldFigure(cell);
     }
 }
 

@@ -72,7 +72,7 @@ void Staging::OpenBoardAt(Pilot& pilot, int questId, PanelEffect effect, const P
         if (prepare) prepare(save);
     });
     pilot.Await("the direction prompt",
-                [] { return DirectionSelectJob::instance() && CameraFade::instance()->isEnd(); });
+                [] { return DirectionSelectJob::instance() && CameraFade::Required().isEnd(); });
 }
 
 void Staging::OpenAnyPanel(Pilot& pilot, RandomGenerator& random) {

@@ -75,12 +75,12 @@ void PlayBestMove(Pilot& pilot) {
 std::string Disagreement() {
     const GamePanel& board = BattleRoot::Data().panel;
     for (const Cell cell : cellsByRow) {
-        const BattleFigure* figure = BattleChara::instance()->GetFieldChara(cell);
+        const BattleFigure* figure = BattleChara::Required().GetFieldChara(cell);
         const std::pair<const char*, bool> checks[]{
-            {"panel", BattlePanel::instance()->HasPanel(cell) == board.map[cell]},
+            {"panel", BattlePanel::Required().HasPanel(cell) == board.map[cell]},
             {"figure", figure ? figure->figureParam() == board.putFigure[cell] : !board.putFigure[cell]},
-            {"object", !BattlePanelObject::instance()->GetPanelObject(cell) == !board.panelObject[cell]},
-            {"chest", !BattlePanelItem::instance()->GetItem(cell) == !board.panelItem[cell]},
+            {"object", !BattlePanelObject::Required().GetPanelObject(cell) == !board.panelObject[cell]},
+            {"chest", !BattlePanelItem::Required().GetItem(cell) == !board.panelItem[cell]},
         };
         for (const auto& [what, agrees] : checks) {
             if (!agrees) return fmt::format("the {} at {}, {}", what, cell.x, cell.y);

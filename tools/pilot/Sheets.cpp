@@ -179,7 +179,7 @@ bool Compose(const std::vector<Shot>& shots, int columns, Vec2 cell, const std::
 void Settle(Pilot& pilot) {
     for (int frame = 0; frame < settleFrames; ++frame) {
         pilot.Step();
-        if (PopupManager::instance()->IsPopup()) {
+        if (PopupManager::Required().IsPopup()) {
             pilot.Back();
             frame = 0;
         }

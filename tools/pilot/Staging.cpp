@@ -38,7 +38,7 @@ void OpenEmptyMenu(Pilot& pilot, const Prepare& prepare) {
     flowSeams.mapSelect = flowSeams.resumeQuest = [] { return Routine(); };
     Open(pilot, prepare);
     flowSeams = wired;
-    CameraFade::instance()->FixFade(false);
+    CameraFade::Required().FixFade(false);
     pilot.Step();
 }
 

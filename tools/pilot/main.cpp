@@ -6,7 +6,9 @@
 
 #include "engine/backend/Desktop.h"
 #include "engine/backend/Window.h"
+#include "engine/base/Log.h"
 #include "engine/base/Program.h"
+#include "engine/base/ResourceFault.h"
 #include "pilot/Modes.h"
 #include "pilot/campaign/Campaign.h"
 #include "pilot/gallery/Gallery.h"
@@ -97,12 +99,18 @@ static int Run(int argc, char** argv) {
     CLI11_PARSE(app, argc, argv);
     Desktop::KeepMemoryLean();
 
-    if (!Desktop::HasResources()) {
-        std::cout << ToLine({{"errors", Json::array({"The resources folder is missing"})}}) << std::endl;
+    if (const std::optional<std::string> missing = Desktop::MissingResources()) {
+        std::cout << ToLine({{"errors", Json::array({*missing})}}) << std::endl;
         return 1;
     }
     Pilot pilot(options);
-    Json report = mode(pilot);
+    Json report;
+    try {
+        report = mode(pilot);
+    } catch (const ResourceFault& fault) {
+        // The pilot's own calls into the game, between its frames, can meet a layout that lacks a part.
+        Log::Error("{}", fault.what());
+    }
     report["errors"] = pilot.Errors();
     // A game that ended itself for a failure, such as unreadable data, did not reach the mode's end.
     const int gameStatus = pilot.GameExitStatus();

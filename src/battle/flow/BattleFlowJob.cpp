@@ -66,7 +66,7 @@ Routine ShowBanner(std::string key, float waitSeconds = bannerSeconds) {
 
 void Deal(int player) {
     GamePlayerParam& side = BattleRoot::Data().playerParam[player];
-    for (const int slot : BattleSetup::RefillHand(side)) BattleChara::instance()->CreateStock(player, slot);
+    for (const int slot : BattleSetup::RefillHand(side)) BattleChara::Required().CreateStock(player, slot);
     BattleRoot::Status(player).DispComboGauge(!side.HoldsCharacterFigure());
     BattleRoot::Status(player).SetElementCount();
 }
@@ -124,13 +124,13 @@ Routine BattleFlowJob::GameStart() {
     BattleRoot::Status(Side::Player)
         .Init(Side::Player, *save.characterDataList.GetCharacterData(data.characterId));
     BattleRoot::Status(Side::Enemy).Init(Side::Enemy, *save.battleData.enemyCharacterData);
-    CameraFade::instance()->StartFade(false);
+    CameraFade::Required().StartFade(false);
     Ombrisel2ReplayKit::StartRecording();
     co_yield WaitForSeconds(setUpSeconds);
 
     // The stage's own objects come with its panels, and the enemy's after them.
-    BattlePanelObject& objects = *BattlePanelObject::instance();
-    BattlePanel::instance()->SyncPanels();
+    BattlePanelObject& objects = BattlePanelObject::Required();
+    BattlePanel::Required().SyncPanels();
     for (const BattleSetup::PlacedObject& placed : BattleSetup::PlaceStageObjects(data, 0))
         objects.CreatePanelObject(placed.cell, placed.delay);
     SEPlayer::Play("Drop");
@@ -138,9 +138,9 @@ Routine BattleFlowJob::GameStart() {
 
     for (const BattleSetup::PlacedObject& placed : BattleSetup::PlaceEnemyObjects(data, 0))
         objects.CreatePanelObject(placed.cell, placed.delay);
-    for (const Cell cell : BattleSetup::PlaceChests(data)) BattlePanelItem::instance()->CreateItem(cell);
+    for (const Cell cell : BattleSetup::PlaceChests(data)) BattlePanelItem::Required().CreateItem(cell);
     for (const Cell cell : BattleSetup::PlaceFigures(data, save.battleData.isBoss))
-        BattleChara::instance()->CreateFieldFigure(cell);
+        BattleChara::Required().CreateFieldFigure(cell);
     SEPlayer::Play("Drop");
     co_yield WaitForSeconds(setUpSeconds);
 
@@ -152,7 +152,7 @@ Routine BattleFlowJob::GameStart() {
 }
 
 void BattleFlowJob::SetUpButtons() {
-    NaviJob& navi = *NaviJob::instance();
+    NaviJob& navi = NaviJob::Required();
     const SaveData& save = LiveSave();
     navi.SetAudoBattleButtonDisp(save.questInfoList.IsClear(save.sugorokuData.questId) &&
                                  !save.battleData.isBoss);
@@ -185,11 +185,11 @@ Routine BattleFlowJob::Transit() {
 
 Routine BattleFlowJob::Select() {
     TurnInput input(this);
-    NaviJob::instance()->diskCheckButtonAction = [&input] { input.ToggleFigures(); };
+    NaviJob::Required().diskCheckButtonAction = [&input] { input.ToggleFigures(); };
     for (; !autoBattle && !input.Chosen(); co_yield NextFrame)
         selectHint->SetActive(!BattleFigureInfo::IsOpen());
     selectHint->SetActive(false);
-    NaviJob::instance()->diskCheckButtonAction = nullptr;
+    NaviJob::Required().diskCheckButtonAction = nullptr;
 
     if (input.Chosen()) choice = *input.Chosen();
     state = !input.Chosen() ? State::SelectAI : choice.cell ? State::Reverse : State::UseMagic;
@@ -197,7 +197,7 @@ Routine BattleFlowJob::Select() {
 
 Routine BattleFlowJob::SelectAI() {
     const GameData& data = BattleRoot::Data();
-    BattleChara& figures = *BattleChara::instance();
+    BattleChara& figures = BattleChara::Required();
     BattleAI ai(data);
     for (int slot = 0; slot < GamePlayerParam::StockCharacter; ++slot) {
         ai.MakePutList(slot);

@@ -66,7 +66,7 @@ void ShowAmounts(Vec2 from, const AttackPoint& points) {
 }
 
 void ShowObjectEffect(const BattleObjects::Effect& effect) {
-    BattlePanelObject& objects = *BattlePanelObject::instance();
+    BattlePanelObject& objects = BattlePanelObject::Required();
     ShowAmounts(BattleRoot::GetPanelPosition(effect.cell), effect.points);
     ShowAmounts(BattleRoot::GetPanelPosition(effect.cell), effect.cost);
     if (effect.points.hasValue() || effect.cost.hasValue()) objects.GetPanelObject(effect.cell)->Fire();
@@ -77,18 +77,18 @@ void ShowObjectEffect(const BattleObjects::Effect& effect) {
 /// Gives whether any ball has set out.
 bool Show(const Move::Event& event, float lifeFallRate) {
     const Vec2 place = BattleRoot::GetPanelPosition(event.cell);
-    BattlePanel::instance()->RemoveReverse(event.cell);
+    BattlePanel::Required().RemoveReverse(event.cell);
     if (event.captured) {
-        BattleChara::instance()->TurnOver(event.cell);
+        BattleChara::Required().TurnOver(event.cell);
         SEPlayer::Play("ClicksOpenCloseDropElyxirRMM10 - Mono");
     }
     if (event.missed) BattleEffect::CreateEffect(place, "Effect_Miss");
     if (event.critical && !event.strikes.empty()) BattleEffect::CreateEffect(place, "CriticalEffect");
     for (const Move::Strike& strike : event.strikes) ShowStrike(place, strike, lifeFallRate);
-    if (event.item) BattlePanelItem::instance()->ClearItem(event.cell, *event.item);
+    if (event.item) BattlePanelItem::Required().ClearItem(event.cell, *event.item);
 
     std::ranges::for_each(event.effects, ShowObjectEffect);
-    BattlePanelObject& objects = *BattlePanelObject::instance();
+    BattlePanelObject& objects = BattlePanelObject::Required();
     if (event.broken) objects.PanelDestroy(event.cell, event.broken->master(), 0);
     if (const auto& object = BattleRoot::Data().panel.panelObject[event.cell])
         objects.GetPanelObject(event.cell)->SetHP(object->hp);
@@ -98,7 +98,7 @@ bool Show(const Move::Event& event, float lifeFallRate) {
 void DispCombo(int combo) {
     Node* banner =
         CreatePrefab::CreateBattle(fmt::format("ComboDisplay_{}P", BattleRoot::Data().currentPlayer + 1));
-    banner->GetComponentInChildren<BattleComboDisplayJob>()->SetCombo(combo, false);
+    banner->RequireInChildren<BattleComboDisplayJob>().SetCombo(combo, false);
     DestroyAfter(banner, comboBannerSeconds);
 }
 
@@ -119,7 +119,7 @@ Routine SufferCurse(GameData& data) {
 
 /// Objects age, wander and appear.
 Routine KeepUpObjects(GameData& data) {
-    BattlePanelObject& objects = *BattlePanelObject::instance();
+    BattlePanelObject& objects = BattlePanelObject::Required();
     const std::vector<Cell> expired = BattleObjects::Age(data.panel);
     for (const Cell cell : expired) {
         objects.GetPanelObject(cell)->SetAnimation("Hide", 1);
@@ -156,8 +156,8 @@ Routine CallCharacterFigure(GameData& data) {
 Routine PlayMove(int slot, Cell cell) {
     GameData& data = BattleRoot::Data();
     Move move(data, slot, cell);
-    BattleFigure* figure = BattleChara::instance()->PutFigure(data.currentPlayer, slot, cell);
-    BattleChara::instance()->RefreshHand(data.currentPlayer);
+    BattleFigure* figure = BattleChara::Required().PutFigure(data.currentPlayer, slot, cell);
+    BattleChara::Required().RefreshHand(data.currentPlayer);
     if (move.LevelsUp()) figure->SetEffect("Prefabs/Effects/Effect_PanelLevelUp2", true);
     figure->SetAnimation("Attack", 1, "Idle");
     SEPlayer::Play("Place");
@@ -168,7 +168,7 @@ Routine PlayMove(int slot, Cell cell) {
         for (const Move::Event& event : wave) ballsFly |= Show(event, move.LifeFallRate());
         co_yield WaitForSeconds(waveSeconds);
     }
-    BattlePanel::instance()->RemoveReverse();
+    BattlePanel::Required().RemoveReverse();
     if (move.Combo() > 1) DispCombo(move.Combo());
 
     const Move::Totals totals = move.Total();

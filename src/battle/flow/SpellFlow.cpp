@@ -30,7 +30,7 @@ constexpr float missSeconds = 5;
 Vec2 PlaceOf(const Aim& aim) {
     if (const Cell* cell = std::get_if<Cell>(&aim)) return BattleRoot::GetPanelPosition(*cell);
     const HandSlot slot = std::get<HandSlot>(aim);
-    return BattleChara::instance()->GetSelectFigure(slot.player, slot.index)->node()->WorldPosition();
+    return BattleChara::Required().GetSelectFigure(slot.player, slot.index)->node()->WorldPosition();
 }
 
 void FlyTo(const BattleSpell::Cast& cast, Vec2 origin, Vec2 place) {
@@ -43,7 +43,7 @@ void ShowMiss(Vec2 place) {
 
 void ShowChangedFigure(Cell cell) {
     SEPlayer::Play("Summon");
-    BattleChara::instance()->TurnOver(cell);
+    BattleChara::Required().TurnOver(cell);
 }
 
 /// The board has changed already; this shows it, a moment after the spell arrives.
@@ -57,16 +57,16 @@ Routine ShowAimed(BattleSpell::Cast cast, Vec2 origin) {
 
     const Cell cell = *aimed;
     const GameData& data = BattleRoot::Data();
-    if (const BattleFigure* figure = BattleChara::instance()->GetFieldChara(cell);
+    if (const BattleFigure* figure = BattleChara::Required().GetFieldChara(cell);
         figure && figure->figureParam() != data.panel.putFigure[cell]) {
         co_yield NextFrame;
         ShowChangedFigure(cell);
-    } else if (BattlePanel::instance()->HasPanel(cell) != data.panel.map[cell]) {
+    } else if (BattlePanel::Required().HasPanel(cell) != data.panel.map[cell]) {
         co_yield WaitForSeconds(settleSeconds);
         SEPlayer::Play("Summon");
-        BattlePanel::instance()->SyncPanels();
+        BattlePanel::Required().SyncPanels();
     } else if (cast.caster.GetSpellMaster()->magicEffect == SpellMaster::MagicEffectType::MakePanel) {
-        BattlePanelObject& objects = *BattlePanelObject::instance();
+        BattlePanelObject& objects = BattlePanelObject::Required();
         co_yield NextFrame;
         // On the object that goes up, before it gives way to its stronger self.
         if (cast.raised) BattleEffect::CreateEffect(place, "Effect_PanelLevelUp");
@@ -99,7 +99,7 @@ Routine ShowAreaAttack(BattleSpell::Cast cast, Vec2 origin) {
         hurts = true;
     }
     co_yield WaitForSeconds(BattleEffect::flightSeconds);
-    if (hurts) ShakeEx::instance()->Play(shakeSeconds);
+    if (hurts) ShakeEx::Required().Play(shakeSeconds);
     co_yield ShowCounterHit(cast.counterHit);
 }
 
@@ -138,8 +138,8 @@ struct Aiming {
 Routine ConfirmArea(const GameData& data, Aiming& aiming) {
     const std::vector<Cell> targets = BattleSpell::Targets(data, aiming.caster);
     for (const Cell cell : targets) {
-        BattlePanel::instance()->CreateEffect(cell, ElementBit(FigureElement::Attacker));
-        BattleChara::instance()->GetFieldChara(cell)->SetAnimation("Selected");
+        BattlePanel::Required().CreateEffect(cell, ElementBit(FigureElement::Attacker));
+        BattleChara::Required().GetFieldChara(cell)->SetAnimation("Selected");
     }
     aiming.ShowPreview(data);
     aiming.Ask(!targets.empty());
@@ -148,14 +148,14 @@ Routine ConfirmArea(const GameData& data, Aiming& aiming) {
 
 /// A first tap on a cell aims there, and a second casts. A tap on nothing cancels, until there is an aim.
 Routine ChooseCell(const GameData& data, Aiming& aiming) {
-    BattlePanel& board = *BattlePanel::instance();
+    BattlePanel& board = BattlePanel::Required();
     const auto raises = [&](Cell cell) { return BattleSpell::RaisesObject(data, aiming.caster, cell); };
     for (const Cell cell : BattleSpell::Targets(data, aiming.caster)) {
         board.CreateSelect(cell, 0, CursorColor::spell,
                            raises(cell) ? TextMaster::GetText(raiseObjectText) : "");
     }
-    BattlePanelObject::instance()->DispLevel(aiming.caster.GetSpellMaster()->target ==
-                                             SpellMaster::TargetType::Panel);
+    BattlePanelObject::Required().DispLevel(aiming.caster.GetSpellMaster()->target ==
+                                            SpellMaster::TargetType::Panel);
     aiming.ShowPreview(data);
     aiming.Ask(false);
 
@@ -179,7 +179,7 @@ Routine ChooseCell(const GameData& data, Aiming& aiming) {
 
 /// The same with the figures of both hands in place of cells, all framed until one is tapped.
 Routine ChooseHand(const GameData& data, Aiming& aiming) {
-    BattleChara& figures = *BattleChara::instance();
+    BattleChara& figures = BattleChara::Required();
     const std::vector<HandSlot> targets = BattleSpell::HandTargets(data, aiming.caster);
     figures.ShowHandCursors([&](HandSlot slot) { return Contains(targets, slot); });
     aiming.ShowPreview(data);
@@ -225,7 +225,7 @@ Routine OfferSpell(int slot) {
 
 Routine CastSpell(int slot, Aim aim) {
     GameData& data = BattleRoot::Data();
-    BattleFigure& figure = *BattleChara::instance()->GetSelectFigure(data.currentPlayer, slot);
+    BattleFigure& figure = *BattleChara::Required().GetSelectFigure(data.currentPlayer, slot);
     const BattleSpell::Cast cast = BattleSpell::Resolve(data, slot, aim);
     const SpellMaster& spell = *cast.caster.GetSpellMaster();
     const Vec2 origin = figure.node()->WorldPosition();

@@ -20,13 +20,13 @@ constexpr float dragDistance = 10;
 constexpr char tapSound[] = "Other03 - Mono";
 
 BattlePanel& Board() {
-    return *BattlePanel::instance();
+    return BattlePanel::Required();
 }
 
 void ResetAnim() {
-    BattleChara::instance()->ResetAnim();
-    BattlePanelObject::instance()->ResetAnim();
-    BattlePanelItem::instance()->ResetAnim();
+    BattleChara::Required().ResetAnim();
+    BattlePanelObject::Required().ResetAnim();
+    BattlePanelItem::Required().ResetAnim();
 }
 
 /// All of a choice but the markers on what it would capture, which the move takes away as it goes.
@@ -35,9 +35,9 @@ void ClearCursors() {
     Board().RemoveSelect();
     Board().ClearSpellSelect();
     BattlePlayer::ClearEstimation();
-    BattlePanelObject::instance()->EstimationEffect({});
-    BattlePanelObject::instance()->DispLevel(false);
-    BattleChara::instance()->WeaknessDisp({});
+    BattlePanelObject::Required().EstimationEffect({});
+    BattlePanelObject::Required().DispLevel(false);
+    BattleChara::Required().WeaknessDisp({});
     ResetAnim();
 }
 
@@ -46,10 +46,10 @@ void ClearCursors() {
 void ClearChoice() {
     ClearCursors();
     Board().RemoveReverse();
-    BattleChara::instance()->ResetSelect(Side::Player);
+    BattleChara::Required().ResetSelect(Side::Player);
 }
 
-TurnInput::TurnInput(Component* owner) : data(BattleRoot::Data()), figures(*BattleChara::instance()) {
+TurnInput::TurnInput(Component* owner) : data(BattleRoot::Data()), figures(BattleChara::Required()) {
     ShowHand(true);
     const auto frames = EveryFrame(owner).Where([this] { return !choice; });
     handlers.Add(frames.Where(Input::WasPressed).Subscribe([this] { OnPress(); }));
@@ -109,7 +109,7 @@ void TurnInput::Pick(int slot) {
     for (const BattlePanelReverse::PutMap& put : BattlePanelReverse::DetectPutAll(data, Picked())) {
         Board().CreateSelect(put.cell, put.Attribute(), CursorColor::plain);
     }
-    BattlePanelObject::instance()->EstimationEffect(Picked());
+    BattlePanelObject::Required().EstimationEffect(Picked());
     figures.WeaknessDisp(Picked());
     Preview(std::nullopt);
 }
@@ -122,12 +122,12 @@ void TurnInput::ExplainAt(Vec2 point) {
         BattleFigureInfo::Open().SetBattleObjectInfo(model);
         if (model.master().predictionTextId != 0)
             Board().CreateSpellSelect(*cell, model.master().GetPrediction());
-        BattlePanelObject::instance()->GetPanelObject(*cell)->SetAnimation("Selected");
+        BattlePanelObject::Required().GetPanelObject(*cell)->SetAnimation("Selected");
         pressUsed = true;
-    } else if (const std::optional<Cell> cell = BattlePanelItem::instance()->GetTreasureBoxRaycast(point)) {
+    } else if (const std::optional<Cell> cell = BattlePanelItem::Required().GetTreasureBoxRaycast(point)) {
         Cancel();
         BattleFigureInfo::Open().SetTreasureBoxInfo();
-        BattlePanelItem::instance()->GetItem(*cell)->Play("Selected");
+        BattlePanelItem::Required().GetItem(*cell)->Play("Selected");
         pressUsed = true;
     } else if (const std::optional<Cell> cell = BattlePanel::GetPutFigureRaycast(point)) {
         Explain(*figures.GetFieldChara(*cell));

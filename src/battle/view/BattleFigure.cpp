@@ -39,9 +39,9 @@ BattleFigure* BattleFigure::Create(const GameFigureParam& figure, Node* parent) 
     Node* node = Instantiate("Prefabs/Battle/Figure", parent);
     node->name = "FigureRoot_" + figure.GetFigureMaster().prefabName;
     if (figure.IsCharacterFigure()) Instantiate("Prefabs/Battle/CharaFigureEffect", node);
-    auto* view = node->GetComponent<BattleFigure>();
-    view->SetParam(figure);
-    return view;
+    auto& view = node->Require<BattleFigure>();
+    view.SetParam(figure);
+    return &view;
 }
 
 void BattleFigure::SetParam(const GameFigureParam& figure) {
@@ -76,9 +76,7 @@ void BattleFigure::UseSpell(const std::string& spellName) {
     // Over the panels and the other hands, which would cover a child of the figure.
     Node* anchor = BattleRoot::Layer(Define::BattleLayer::Effect)->AddChild();
     anchor->SetWorldPosition(node()->WorldPosition());
-    Instantiate("Prefabs/Battle/SpellNameDisplay", anchor)
-        ->GetComponentInChildren<Label>()
-        ->SetText(spellName);
+    Instantiate("Prefabs/Battle/SpellNameDisplay", anchor)->RequireInChildren<Label>().SetText(spellName);
     DestroyAfter(anchor, spellPlateSeconds);
 }
 

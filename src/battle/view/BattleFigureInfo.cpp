@@ -36,8 +36,7 @@ Routine FadeAway(Handle<Node> window) {
 }  // namespace
 
 BattleFigureInfo& BattleFigureInfo::Open() {
-    if (!IsOpen())
-        current = CreatePrefab::CreateBattle("Battle_FigureInfo")->GetComponent<BattleFigureInfo>();
+    if (!IsOpen()) current = &CreatePrefab::CreateBattle("Battle_FigureInfo")->Require<BattleFigureInfo>();
     return **current;
 }
 
@@ -46,7 +45,7 @@ void BattleFigureInfo::Hide() {
     if (!window) return;
     // Whoever gave the buttons their actions may be gone before the window is.
     for (Collider* button : window->node()->GetComponentsInChildren<Collider>()) button->SetEnabled(false);
-    JobManager::instance()->Add(FadeAway(window->node()));
+    JobManager::Required().Add(FadeAway(window->node()));
 }
 
 void BattleFigureInfo::SetFigureParam(const GameFigureParam& figure, std::optional<int> slot, bool usedSpell,

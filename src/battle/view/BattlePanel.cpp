@@ -78,7 +78,7 @@ void BattlePanel::SyncPanels() {
             continue;
         }
         panel[cell] = CreateOn(cell, "Prefabs/Battle/Tile", BattleLayer::Field);
-        panel[cell]->GetComponent<Sprite>()->SetImage(ExMethod::RandomChoise(Theme().mapchip));
+        panel[cell]->Require<Sprite>().SetImage(ExMethod::RandomChoise(Theme().mapchip));
         BattleRoot::DropIn(panel[cell], panelDropHeight);
     }
 }
@@ -86,14 +86,14 @@ void BattlePanel::SyncPanels() {
 void BattlePanel::CreateSelect(Cell cell, int attr, Color withoutElement, std::string caption) {
     Node* cursor = selectPanel[cell] = CreateOn(cell, "Prefabs/PanelCursors/Cursor", BattleLayer::Putcsr);
     cursor->name = fmt::format("cell{}{}", cell.x, cell.y);
-    cursor->GetComponent<BattleBasePanel>()->Paint(attr, withoutElement);
+    cursor->Require<BattleBasePanel>().Paint(attr, withoutElement);
     SetClick(cursor, [this, cell] { pushCount = std::exchange(selected, cell) == cell ? pushCount + 1 : 1; });
 
     if (caption.empty() && IsTutorial) caption = TutorialCaption(attr);
     // A caption stands where the symbols would, inside the cell.
-    cursor->GetComponentInChildren<Label>()->SetText(caption.empty() ? SymbolsOf(attr) : "");
+    cursor->RequireInChildren<Label>().SetText(caption.empty() ? SymbolsOf(attr) : "");
     selectPanelFront[cell] = CreateOn(cell, "Prefabs/PanelCursors/CursorFront", BattleLayer::Front);
-    selectPanelFront[cell]->GetComponentInChildren<Label>()->SetText(std::move(caption));
+    selectPanelFront[cell]->RequireInChildren<Label>().SetText(std::move(caption));
 }
 
 void BattlePanel::RemoveSelect() {
@@ -112,14 +112,14 @@ std::optional<Cell> BattlePanel::GetPanelRaycast(Vec2 point) const {
 
 std::optional<Cell> BattlePanel::GetBattlePanelRaycast(Vec2 point) {
     return BattleRoot::NearestTap(point, [](Cell cell) -> const Node* {
-        const BattlePanelObj* view = BattlePanelObject::instance()->GetPanelObject(cell);
+        const BattlePanelObj* view = BattlePanelObject::Required().GetPanelObject(cell);
         return view ? view->node() : nullptr;
     });
 }
 
 std::optional<Cell> BattlePanel::GetPutFigureRaycast(Vec2 point) {
     return BattleRoot::NearestTap(point, [](Cell cell) -> const Node* {
-        const BattleFigure* figure = BattleChara::instance()->GetFieldChara(cell);
+        const BattleFigure* figure = BattleChara::Required().GetFieldChara(cell);
         return figure ? figure->node() : nullptr;
     });
 }
@@ -128,7 +128,7 @@ void BattlePanel::CreateEffect(Cell cell, int attr) {
     RemoveReverse(cell);
     reversePanel[cell] = CreateOn(cell, "Prefabs/PanelCursors/Marker", BattleLayer::Front);
     const bool isChest = BattleRoot::Data().panel.panelItem[cell].has_value();
-    reversePanel[cell]->GetComponent<BattleBasePanel>()->Paint(attr, isChest ? Color() : CursorColor::plain);
+    reversePanel[cell]->Require<BattleBasePanel>().Paint(attr, isChest ? Color() : CursorColor::plain);
 }
 
 void BattlePanel::RemoveReverse() {
@@ -138,7 +138,7 @@ void BattlePanel::RemoveReverse() {
 void BattlePanel::CreateSpellSelect(Cell cell, const std::string& text) {
     ClearSpellSelect();
     spellKari = CreateOn(cell, "Prefabs/PanelCursors/SpellCursor", BattleLayer::Front);
-    spellKari->GetComponentInChildren<Label>()->SetText(text);
+    spellKari->RequireInChildren<Label>().SetText(text);
 }
 
 void BattlePanel::Awake() {

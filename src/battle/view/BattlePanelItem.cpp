@@ -19,8 +19,7 @@ void BattlePanelItem::CreateItem(Cell cell) {
     const int type = BattleRoot::Data().panel.panelItem[cell]->chestType;
     Node* chest = Instantiate(fmt::format("{}Panel_Chest{:02}", spriteAnimFolder, type),
                               BattleRoot::Layer(Define::BattleLayer::Figure));
-    if (!chest) return Log::Error("[Not found chestType] {}", type);
-    panelItemObj[cell] = chest->GetComponent<SpriteAnim>();
+    panelItemObj[cell] = &chest->Require<SpriteAnim>();
     BattleRoot::Stand(chest, cell);
     BattleRoot::DropIn(chest, dropHeight);
 }

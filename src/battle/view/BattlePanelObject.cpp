@@ -53,7 +53,7 @@ void BattlePanelObject::CreatePanelObject(Cell cell, std::optional<float> dropDe
     ErasePanelObject(cell, 0);
     const GamePanelObject& object = *BattleRoot::Data().panel.panelObject[cell];
     Node* node = Instantiate("Prefabs/Battle/Object", BattleRoot::Layer(Define::BattleLayer::Figure));
-    fieldItem[cell] = node->GetComponent<BattlePanelObj>();
+    fieldItem[cell] = &node->Require<BattlePanelObj>();
     fieldItem[cell]->Show(object);
     BattleRoot::Stand(node, cell, ZOffset(object.master()));
     if (node->IsActive() && dropDelay) BattleRoot::DropIn(node, dropHeight, *dropDelay);

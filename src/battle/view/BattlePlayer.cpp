@@ -69,9 +69,9 @@ void BattlePlayer::SetEstimation(const Estimation& next) {
         {"lifeFall", next.lifeFallHP + next.lifeFallMP},
     };
     for (const auto& [name, amount] : entries) {
-        Node* entry = estimationGrid->node()->Find(std::string(name) + "Estimation");
-        entry->SetActive(amount != 0);
-        entry->GetComponentInChildren<Label>()->SetText(fmt::format("{}iPts", amount));
+        Node& entry = estimationGrid->node()->Require(std::string(name) + "Estimation");
+        entry.SetActive(amount != 0);
+        entry.RequireInChildren<Label>().SetText(fmt::format("{}iPts", amount));
     }
     estimationGrid->Reposition();
 }
@@ -157,7 +157,7 @@ void BattlePlayer::ShowLoot() {
         if (Items[i]->node()->IsActive()) continue;
         Items[i]->SetImage(Masters().itemMaster.Get(side.gotItem[i]).iconSprite);
         Items[i]->node()->SetActive(true);
-        Items[i]->node()->Parent()->GetComponent<Grid>()->Reposition();
+        Items[i]->node()->Parent()->Require<Grid>().Reposition();
     }
 }
 

@@ -10,7 +10,7 @@ void BattleResult::Open(const GameData& data, BattleJudge::Outcome outcome) {
     using Result = SugorokuData::BattleResult;
     const bool judged = outcome.resultType == BattleJudge::ResultType::Judgement;
     CreatePrefab::CreateBattle(judged ? "BattleResult2" : "BattleResult1");
-    const BattleResult& dialog = *instance();
+    const BattleResult& dialog = Required();
     dialog.win->SetActive(outcome.result == Result::Win);
     dialog.lose->SetActive(outcome.result == Result::Lose);
     dialog.draw->SetActive(outcome.result == Result::Draw);

@@ -64,7 +64,7 @@ void BattleComboDisplayJob::Bind(Binder& binder) {
 }
 
 void BattleSelection::SetEnable(bool enable) {
-    node()->GetComponent<Collider>()->SetEnabled(enable);
+    node()->Require<Collider>().SetEnabled(enable);
     for (Widget* widget : node()->GetComponentsInChildren<Widget>())
         widget->color = enable ? Color() : disableColor;
 }

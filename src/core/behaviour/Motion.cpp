@@ -22,7 +22,7 @@ Routine MultiScroller::Start() {
 
 void MultiScroller::Update() {
     if (!targetObject) return;
-    node()->GetComponent<Sprite>()->scroll = targetObject->WorldPosition() * Vec2(x_Offset, y_Offset);
+    node()->Require<Sprite>().scroll = targetObject->WorldPosition() * Vec2(x_Offset, y_Offset);
 }
 
 void CountEffect::SetColor(float r, float g, float b) {

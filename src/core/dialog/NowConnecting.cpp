@@ -14,9 +14,7 @@ void NowConnecting::SetIsConnect(bool connecting) {
 void NowConnecting::SetDisp(bool enable) {
     if (!enable) return Destroy(std::exchange(cloneObject, nullptr));
     if (!cloneObject) cloneObject = Instantiate(connectionObject.path, Engine::Get().SceneRoot());
-    if (const Node* label = cloneObject ? cloneObject->Find("Label") : nullptr) {
-        label->GetComponent<Label>()->SetText(dispText);
-    }
+    cloneObject->Require("Label").Require<Label>().SetText(dispText);
 }
 
 void NowConnecting::Bind(Binder& binder) {

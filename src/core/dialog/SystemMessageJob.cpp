@@ -43,8 +43,8 @@ Routine SystemMessageJob::Show(std::function<Node*()> create, std::string messag
                                Callback callback) {
     // The box fills itself, so that it can be answered even if whoever asked is gone by the next frame.
     if (const Node* made = create()) {
-        auto* box = made->GetComponent<SystemMessageJob>();
-        box->StartRoutine(box->InitializeNextFrame(std::move(message), type));
+        auto& box = made->Require<SystemMessageJob>();
+        box.StartRoutine(box.InitializeNextFrame(std::move(message), type));
     }
     co_yield NextFrame;
     // A box that is never answered must not pass for the last one's Yes.
@@ -87,7 +87,7 @@ void SystemMessageJob::Bind(Binder& binder) {
 }
 
 void SystemMessageJob::Answer(bool yes) {
-    if (IsOwner()) JobManager::instance()->Add(Close(yes));
+    if (IsOwner()) JobManager::Required().Add(Close(yes));
 }
 
 void SystemMessageJob::Closed() {

@@ -18,7 +18,7 @@ constexpr float fadeSeconds = 1;
 
 void Fade::StartFade(bool isOut) {
     trigger = isOut;
-    JobManager::instance()->Add(
+    JobManager::Required().Add(
         Run(CreatePrefab::CreateBattle(isOut ? "BattleFadeOut" : "BattleFadeIn"), isOut));
 }
 
@@ -27,7 +27,7 @@ Routine Fade::Run(Handle<Node> cover, bool isOut) {
         co_yield NextFrame;
     } while (instance() && !instance()->trigger);
 
-    const Handle<SimplePixelizer> pixelizer = MainCamera::instance()->node()->GetComponent<SimplePixelizer>();
+    const Handle<SimplePixelizer> pixelizer = &MainCamera::Required().node()->Require<SimplePixelizer>();
     pixelizer->SetEnabled(true);
     pixelizer->pixelize = isOut ? 1 : coarsestBlock;
     for (float left = fadeSeconds; left > 0;) {

@@ -38,7 +38,7 @@ void ShakeEx::Bind(Binder& binder) {
 }
 
 Routine ShakeEx::Start() {
-    targetObject = isBattle ? MainCamera::instance()->camera()->View() : MenuLayers::Parent(layer);
+    targetObject = isBattle ? MainCamera::Required().camera()->View() : MenuLayers::Parent(layer);
     return {};
 }
 

@@ -23,7 +23,7 @@ Routine WWWGetText(std::string url, std::function<void(std::string)> func) {
 Routine LoadWait() {
     do {
         co_yield NextFrame;
-    } while (JobManager::instance()->IsJob(loadKey));
+    } while (JobManager::Required().IsJob(loadKey));
 }
 
 }  // namespace Ombrisel2::JobMethod

@@ -110,9 +110,7 @@ std::optional<Prefab<LayerType>> Find(const PrefabSetting<LayerType> (&table)[si
 template <class LayerType>
 Node* Create(const std::optional<Prefab<LayerType>>& prefab) {
     if (!prefab) return nullptr;
-    Node* parent = SceneLayers<LayerType>::Parent(prefab->layer);
-    if (!parent) Log::Error("This scene has no layer for {}", prefab->path);
-    return parent ? Instantiate(prefab->path, parent) : nullptr;
+    return Instantiate(prefab->path, &SceneLayers<LayerType>::RequiredParent(prefab->layer));
 }
 
 }  // namespace

@@ -27,6 +27,13 @@ public:
         const SceneLayers* layers = SceneLayers::instance();
         return layers ? layers->parents[static_cast<size_t>(layer)].get() : nullptr;
     }
+    /// The parent for code that runs only in that scene. Where there is none, the scene's template lacks its
+    /// layers: a `ResourceFault` names it.
+    static Node& RequiredParent(Layer layer) {
+        if (Node* parent = Parent(layer)) return *parent;
+        constexpr std::string_view tag = std::same_as<Layer, Define::Layer> ? "MenuLayers" : "BattleLayers";
+        throw ResourceFault("", 0, fmt::format("nothing in the scene has a <{}>", tag));
+    }
 
     void Bind(Binder& binder) override;
 

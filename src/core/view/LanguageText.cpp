@@ -20,8 +20,7 @@ std::string LookUpText(int textID) {
 }
 
 void LanguageText::Reload() {
-    if (std::optional<std::string> text = Find(textID))
-        node()->GetComponent<Label>()->SetText(*std::move(text));
+    if (std::optional<std::string> text = Find(textID)) node()->Require<Label>().SetText(*std::move(text));
 }
 
 void LanguageText::Bind(Binder& binder) {

@@ -8,7 +8,7 @@ namespace Ombrisel2 {
 /// Makes the camera of its node known as the scene's.
 class MainCamera : public GameBehaviour<MainCamera> {
 public:
-    Camera* camera() const { return node()->GetComponent<Camera>(); }
+    Camera* camera() const { return &node()->Require<Camera>(); }
 };
 
 }  // namespace Ombrisel2

@@ -8,21 +8,17 @@
 
 namespace Ombrisel2 {
 
-void BinChecker::GameOver(bool immediate, std::string_view failedFile, std::string_view remedy) {
-    Log::Tell("{} cannot be read; {}.", failedFile, remedy);
+void BinChecker::GameOver(bool immediate, std::string_view failedFile, std::string_view remedy,
+                          std::string_view fault) {
+    constexpr float noticeSeconds = 0.5f;
+    Log::Tell("{} {}; {}.", failedFile, fault, remedy);
     // The notice is no text of the table, which may be the very thing that is damaged.
     if (NowConnecting* indicator = NowConnecting::instance()) indicator->SetLabel("Illegal data.");
     NowConnecting::SetIsConnect(true);
     // A fade would blur the notice past reading in the moment that it stands.
     if (CameraFade* fade = CameraFade::instance()) fade->FixFade(false);
     if (GlobalData::Exists()) GlobalData::Get().NoSaveQuit = true;
-    Engine::Get().PersistentRoot()->GetOrAddComponent<BinChecker>()->StartRoutine(GameOverEnum(immediate));
-}
-
-Routine BinChecker::GameOverEnum(bool immediate) {
-    constexpr float noticeSeconds = 0.5f;
-    if (!immediate) co_yield WaitForSeconds(noticeSeconds);
-    Engine::Get().Quit(exitStatus);
+    Engine::Get().QuitAfter(immediate ? 0 : noticeSeconds, exitStatus);
 }
 
 }  // namespace Ombrisel2

@@ -38,7 +38,7 @@ Routine Global::Start() {
     globalSetting.SetLanguage();
     TextMaster::Load(globalSetting.language);
     saveData = {};
-    JobManager::instance()->Add(LoadWait());
+    JobManager::Required().Add(LoadWait());
 }
 
 void Global::OnDestroy() {
@@ -62,7 +62,7 @@ void Global::LoadMaster() {
 }
 
 Routine Global::LoadWait() {
-    while (JobManager::instance()->IsJob(JobMethod::loadKey)) co_yield NextFrame;
+    while (JobManager::Required().IsJob(JobMethod::loadKey)) co_yield NextFrame;
     isDoneLoad = true;
 }
 

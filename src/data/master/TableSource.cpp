@@ -75,7 +75,7 @@ void Fetch(Kind source, const std::string& name, Receiver receiver) {
     if (source == Kind::Packaged) return receiver(FromPackage(name));
     Routine load = source == Kind::Web ? FromWeb(CommonFiles::GetFileURL(name), std::move(receiver))
                                        : FromBundle(name, std::move(receiver));
-    JobManager::instance()->Add(std::move(load), JobMethod::loadKey);
+    JobManager::Required().Add(std::move(load), JobMethod::loadKey);
 }
 
 std::optional<std::string> ReadAtOnce(const std::string& name) {

@@ -58,9 +58,14 @@ std::filesystem::path ResourceFolder() {
     return std::filesystem::read_symlink("/proc/self/exe", ignored).parent_path() / "resources";
 }
 
-bool HasResources() {
+std::optional<std::string> MissingResources() {
+    // The styles are read first of all, and every build writes them.
+    const std::filesystem::path folder = ResourceFolder();
+    const std::filesystem::path styles = folder / "Styles.xml";
     std::error_code error;
-    return std::filesystem::is_regular_file(ResourceFolder() / "Styles.xml", error);
+    if (std::filesystem::is_regular_file(styles, error)) return std::nullopt;
+    if (!std::filesystem::is_directory(folder, error)) return "the folder " + folder.string() + " is missing";
+    return "the resource " + styles.string() + " is missing";
 }
 
 Platform ForPlayer(std::string_view appName) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -15,8 +16,9 @@ void KeepMemoryLean();
 
 /// The folder of packaged resources beside the running program.
 std::filesystem::path ResourceFolder();
-/// Whether a build has filled that folder.
-bool HasResources();
+/// Why the game cannot start from that folder, such as "the folder … is missing", or nothing when a build
+/// has filled it.
+std::optional<std::string> MissingResources();
 
 /// For a player: their data folder, language, clock, sound card and browser.
 Platform ForPlayer(std::string_view appName);

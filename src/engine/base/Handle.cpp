@@ -1,13 +1,17 @@
 #include "engine/base/Handle.h"
 
-#include <cstdio>
-#include <cstdlib>
+#include <fmt/format.h>
+
+#include "engine/base/ResourceFault.h"
 
 namespace Ombrisel2 {
 
-void AbortOnEmptyHandle() {
-    std::fputs("An empty handle was followed.\n", stderr);
-    std::abort();
+void FollowEmptyHandle(const std::type_info& handleType) {
+    // "Handle<Label>" gives "Label".
+    const std::string name = ReadableName(handleType);
+    const std::string_view inner = std::string_view(name).substr(name.find('<') + 1);
+    throw ResourceFault(
+        "", 0, fmt::format("a <{}> that the code follows is not there", inner.substr(0, inner.size() - 1)));
 }
 
 }  // namespace Ombrisel2

@@ -3,6 +3,7 @@
 #include <concepts>
 #include <cstddef>
 #include <memory>
+#include <typeinfo>
 
 namespace Ombrisel2 {
 
@@ -21,7 +22,11 @@ private:
     std::shared_ptr<bool> alive = std::make_shared<bool>(true);
 };
 
-[[noreturn]] void AbortOnEmptyHandle();
+/// Following an empty handle is following a part that is not there, which the code was given by a layout
+/// unless it is at fault itself: it throws a `ResourceFault` that names the part's class, and the engine
+/// halts on it.
+/// `handleType` is the handle's own, since what it points at may be only declared where it is followed.
+[[noreturn]] void FollowEmptyHandle(const std::type_info& handleType);
 
 /// A pointer that reads empty once its object is gone. Whatever outlives a frame holds one of these.
 template <class T>
@@ -38,7 +43,7 @@ public:
     operator T*() const { return get(); }
     T& operator*() const { return *operator->(); }
     T* operator->() const {
-        if (!get()) AbortOnEmptyHandle();
+        if (!get()) FollowEmptyHandle(typeid(Handle));
         return object;
     }
 

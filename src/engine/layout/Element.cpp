@@ -10,6 +10,8 @@
 namespace Ombrisel2 {
 namespace {
 
+FaultWatch* innermostWatch = nullptr;
+
 /// Turns offsets into a text, given in rising order, into line numbers.
 class LineCounter {
 public:
@@ -38,6 +40,28 @@ Element Convert(const pugi::xml_node& xml, const std::string& file, LineCounter&
     return element;
 }
 
+/// No layout comes near this; far deeper, the tree's readers, which recurse, would run out of stack.
+constexpr int deepestElement = 64;
+
+/// The first element that lies deeper than `deepestElement`, or an empty node. Walks without recursion.
+pugi::xml_node TooDeep(const pugi::xml_document& document) {
+    int depth = 0;
+    for (pugi::xml_node node = document.first_child(); node;) {
+        if (node.type() == pugi::node_element && depth >= deepestElement) return node;
+        if (node.first_child()) {
+            node = node.first_child();
+            ++depth;
+            continue;
+        }
+        while (node && !node.next_sibling()) {
+            node = node.parent();
+            --depth;
+        }
+        if (node) node = node.next_sibling();
+    }
+    return {};
+}
+
 /// Reads and parses a resource's XML; logs why not, with the file and line, when it cannot.
 std::optional<std::string> Parse(std::string_view resourcePath, pugi::xml_document& document) {
     const std::string file = fmt::format("{}.xml", resourcePath);
@@ -48,6 +72,11 @@ std::optional<std::string> Parse(std::string_view resourcePath, pugi::xml_docume
     }
     if (const pugi::xml_parse_result result = document.load_buffer(source->data(), source->size()); !result) {
         Log::Error("{}:{}: {}", file, LineCounter(*source).LineAt(result.offset), result.description());
+        return std::nullopt;
+    }
+    if (const pugi::xml_node deep = TooDeep(document)) {
+        Log::Error("{}:{}: elements nest more than {} deep", file,
+                   LineCounter(*source).LineAt(deep.offset_debug()), deepestElement);
         return std::nullopt;
     }
     return source;
@@ -86,6 +115,8 @@ void Element::Remove(std::string_view name) {
 
 void Element::Fail(std::string_view message) const {
     Log::Error("{}:{}: {}", file, line, message);
+    if (innermostWatch && !innermostWatch->first)
+        innermostWatch->first.emplace(file, line, std::string(message));
 }
 
 void Element::ReportUnknownAttributes() const {
@@ -93,6 +124,16 @@ void Element::ReportUnknownAttributes() const {
         if (!attribute.taken) Fail(fmt::format("<{}> has no attribute '{}'", tag, attribute.name));
     }
     for (const Element& child : children) child.ReportUnknownAttributes();
+}
+
+FaultWatch::FaultWatch() : outer(std::exchange(innermostWatch, this)) {}
+
+FaultWatch::~FaultWatch() {
+    innermostWatch = outer;
+}
+
+void FaultWatch::ThrowIfAny() const {
+    if (first) throw *first;
 }
 
 }  // namespace Ombrisel2

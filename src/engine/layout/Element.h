@@ -6,6 +6,8 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/base/ResourceFault.h"
+
 namespace Ombrisel2 {
 
 /// One element of an XML resource, with the place that it came from.
@@ -36,10 +38,29 @@ struct Element {
     void Set(const std::string& name, const std::string& value);
     void Remove(std::string_view name);
 
-    /// Logs an error with the file and line.
+    /// Logs an error with the file and line, and tells the innermost `FaultWatch`.
     void Fail(std::string_view message) const;
     /// Fails for each attribute that was never taken, here and below.
     void ReportUnknownAttributes() const;
+};
+
+/// Keeps the first fault that an `Element` reports while it lives, so that a template which is built for the
+/// game can be refused whole rather than used with a part missing. Watches nest; only the innermost keeps.
+class FaultWatch {
+public:
+    FaultWatch();
+    FaultWatch(const FaultWatch&) = delete;
+    FaultWatch& operator=(const FaultWatch&) = delete;
+    ~FaultWatch();
+
+    /// Throws the first fault, if there was one.
+    void ThrowIfAny() const;
+
+private:
+    friend struct Element;
+
+    FaultWatch* outer;
+    std::optional<ResourceFault> first;
 };
 
 }  // namespace Ombrisel2

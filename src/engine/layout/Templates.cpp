@@ -155,18 +155,27 @@ Node* Build(const Element& element, Node* parent) {
 }  // namespace
 
 Node* Instantiate(std::string_view path, Node* parent) {
+    const FaultWatch watch;
     const Element* element = Load(path);
-    if (!element) return nullptr;
+    if (!element) {
+        const std::string file = std::string(path) + ".xml";
+        throw ResourceFault(file, 0, Resources::Find(file) ? "cannot be read" : "not found");
+    }
     Node* root = Build(*element, parent);
+    watch.ThrowIfAny();
     if (root->name.empty()) root->name = path.substr(path.rfind('/') + 1);
     root->WakeTree();
+    watch.ThrowIfAny();
     return root;
 }
 
 Node* InstantiateCopy(const Node* pattern, Node* parent) {
+    const FaultWatch watch;
     Node* copy = Build(*pattern->source, parent);
+    watch.ThrowIfAny();
     copy->SetActive(true);
     copy->WakeTree();
+    watch.ThrowIfAny();
     return copy;
 }
 
@@ -196,7 +205,12 @@ void Templates::Check(std::string_view path) {
     if (!element) return;
     Node holder;
     holder.size = screenSize;
-    Build(*element, &holder);
+    try {
+        Build(*element, &holder);
+    } catch (const ResourceFault& fault) {
+        // A component that builds a template of its own refuses it whole; its faults are logged.
+        return Log::Error("{}", fault.what());
+    }
     element->ReportUnknownAttributes();
 }
 

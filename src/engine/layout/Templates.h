@@ -14,10 +14,12 @@
 namespace Ombrisel2 {
 
 /// Makes a copy of the template at a resource path as the last child of `parent`, runs its creation hooks
-/// and gives its root. A missing template is logged, and gives null.
+/// and gives its root, which is never null. A template that is missing, or that names a component, an
+/// include or a node that is not there, is a `ResourceFault`, with each fault logged with its file and line.
 Node* Instantiate(std::string_view path, Node* parent);
 
-/// A further copy of a node that came from a template, as the template has it, and active.
+/// A further copy of a node that came from a template, as the template has it, and active. Fails as
+/// `Instantiate` does.
 Node* InstantiateCopy(const Node* pattern, Node* parent);
 
 /// The tree of nodes and components that an XML resource describes; assets/README.md gives the format.
@@ -39,7 +41,7 @@ void RegisterShorthand(std::string attribute, std::string component);
 
 bool Exists(std::string_view path);
 
-/// Builds and binds a template without running any of it, so that its faults are logged.
+/// Builds and binds a template without running any of it, so that its faults are logged, not thrown.
 void Check(std::string_view path);
 
 /// Parses every XML file among the resources, so that one which is damaged is found before anything is

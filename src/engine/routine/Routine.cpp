@@ -7,6 +7,9 @@ namespace Ombrisel2 {
 bool Routine::Step() {
     if (!frame || frame.done()) return false;
     frame.resume();
+    if (std::exception_ptr escaped = std::exchange(frame.promise().escaped, nullptr)) {
+        std::rethrow_exception(escaped);
+    }
     return !frame.done();
 }
 

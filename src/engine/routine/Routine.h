@@ -28,7 +28,8 @@ public:
         if (frame) frame.destroy();
     }
 
-    /// Runs to the next yield and gives true, or to the end and gives false.
+    /// Runs to the next yield and gives true, or to the end and gives false. An exception that leaves the
+    /// routine's body ends it, and goes on from here.
     bool Step();
     /// The routine that the last step yielded, if it yielded one.
     std::optional<Routine> TakeNested();
@@ -52,7 +53,10 @@ struct Routine::promise_type {
         return {};
     }
     void return_void() {}
-    void unhandled_exception() { std::terminate(); }
+    /// Ends the routine and leaves the exception for `Step` to throw on, to whoever runs the frame.
+    void unhandled_exception() { escaped = std::current_exception(); }
+
+    std::exception_ptr escaped;
 };
 
 /// Ends on the first step at which `condition` holds, which may be the very first.

@@ -46,6 +46,17 @@ Engine& Engine::Get() {
 
 void Engine::Step() {
     Time::Advance();
+    if (!halted) {
+        try {
+            RunFrame();
+        } catch (const ResourceFault& fault) {
+            Halt(fault);
+        }
+    }
+    if (quitTime && Time::Now() >= *quitTime) Quit(quitTimeStatus);
+}
+
+void Engine::RunFrame() {
     Input::BeginFrame();
     RunStartHooks();
     RunFrameHooks(&Component::Update, &Component::wantsUpdate);
@@ -66,13 +77,33 @@ void Engine::LoadScene(std::string name) {
     nextScene = std::move(name);
 }
 
+void Engine::QuitAfter(float seconds, int status) {
+    if (seconds <= 0) return Quit(status);
+    quitTime = Time::Now() + seconds;
+    quitTimeStatus = status;
+}
+
+void Engine::Halt(const ResourceFault& fault) {
+    halted = true;
+    Log::Error("{}", fault.what());
+    try {
+        if (onResourceFault) return onResourceFault(fault);
+    } catch (const ResourceFault& another) {
+        // What would tell of the fault may be made of a resource that is at fault too.
+        Log::Error("{}", another.what());
+    }
+    Quit(2);
+}
+
 void Engine::SetPaused(bool paused) {
+    if (halted) return;
     for (Component* component : root->GetComponentsInChildren<Component>()) {
         component->OnApplicationPause(paused);
     }
 }
 
 void Engine::NotifyQuit() {
+    if (halted) return;
     for (Component* component : root->GetComponentsInChildren<Component>()) component->OnApplicationQuit();
 }
 

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/base/ResourceFault.h"
 #include "engine/routine/Scheduler.h"
 #include "engine/routine/Subscription.h"
 #include "engine/scene/Node.h"
@@ -28,7 +29,7 @@ public:
     static Engine& Get();
 
     /// One frame: input, start hooks, per-frame hooks, subscriptions, routines, tweens and animations,
-    /// destruction, scene change.
+    /// destruction, scene change. A `ResourceFault` thrown on the way halts the engine.
     void Step();
 
     /// `build` fills the empty root of the scene each time that it is loaded.
@@ -50,9 +51,20 @@ public:
         quitRequested = true;
         exitStatus = std::max(exitStatus, status);
     }
+    /// Quits once `seconds` of frames have passed, halted or not; at once for 0.
+    void QuitAfter(float seconds, int status);
     bool IsQuitRequested() const { return quitRequested; }
-    int ExitStatus() const { return exitStatus; }
+    /// The status that the process is to end with, once a quit asked for now or after a while comes.
+    int ExitStatus() const { return std::max(exitStatus, quitTime ? quitTimeStatus : 0); }
     void NotifyQuit();
+
+    /// Whether a frame met a resource that the game cannot use. A halted engine runs none of the game's
+    /// hooks or routines any more, since they would go on to follow what is missing: its frames only count
+    /// down to a `QuitAfter`, and the last picture stays.
+    bool IsHalted() const { return halted; }
+    /// Told once, when the engine halts and has logged the fault; it tells the player and quits. Unset, the
+    /// engine quits with status 2.
+    std::function<void(const ResourceFault&)> onResourceFault;
 
     const Platform platform;
     Scheduler scheduler;
@@ -63,6 +75,8 @@ private:
     friend void Destroy(Node* node);
     friend void Destroy(Component* component);
 
+    void RunFrame();
+    void Halt(const ResourceFault& fault);
     void Enlist(Component* component);
     void RunStartHooks();
     void RunFrameHooks(void (Component::*hook)(), bool Component::* wanted);
@@ -84,6 +98,9 @@ private:
     std::vector<Handle<Component>> doomedComponents;
     bool quitRequested = false;
     int exitStatus = 0;
+    std::optional<double> quitTime;
+    int quitTimeStatus = 0;
+    bool halted = false;
 };
 
 }  // namespace Ombrisel2

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cassert>
 
+#include "engine/layout/Element.h"
 #include "engine/scene/Engine.h"
 
 namespace Ombrisel2 {
@@ -58,6 +59,19 @@ Node* Node::Find(std::string_view descendantName) const {
         }
     }
     return nullptr;
+}
+
+Node& Node::Require(std::string_view descendantName) const {
+    if (Node* found = Find(descendantName)) return *found;
+    Lacks(fmt::format("node named '{}' below it", descendantName));
+}
+
+void Node::Lacks(std::string_view what) const {
+    const Node* made = this;
+    while (made && !made->source) made = made->parent;
+    const std::string who = name.empty() ? std::string("a node") : fmt::format("'{}'", name);
+    if (!made) throw ResourceFault("the scene's layouts", 0, fmt::format("{} has no {}", who, what));
+    throw ResourceFault(made->source->file, made->source->line, fmt::format("{} has no {}", who, what));
 }
 
 std::string Node::Path() const {

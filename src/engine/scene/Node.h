@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/base/ResourceFault.h"
 #include "engine/scene/Component.h"
 
 namespace Ombrisel2 {
@@ -51,6 +52,9 @@ public:
     void SetParent(Node* newParent);
     /// The nearest descendant of that name, or null.
     Node* Find(std::string_view descendantName) const;
+    /// The descendant of that name that the code cannot do without. Where there is none, the template that
+    /// should have had it is at fault: a `ResourceFault` names it.
+    Node& Require(std::string_view descendantName) const;
     /// The names from the top down to this node, for messages.
     std::string Path() const;
 
@@ -118,6 +122,22 @@ public:
         }
         return all;
     }
+
+    /// The component that the code cannot do without, on this node or (`RequireInChildren`) on it or below
+    /// it. Where there is none, a `ResourceFault` names the template that should have had it.
+    template <class T>
+    T& Require() const {
+        if (T* found = GetComponent<T>()) return *found;
+        Lacks("<" + ReadableName(typeid(T)) + ">");
+    }
+    template <class T>
+    T& RequireInChildren() const {
+        if (T* found = GetComponentInChildren<T>()) return *found;
+        Lacks("<" + ReadableName(typeid(T)) + "> on it or below it");
+    }
+    /// Throws a `ResourceFault` that names the template of this node, or of the nearest above it that came
+    /// from one, and says that this node has no `what`.
+    [[noreturn]] void Lacks(std::string_view what) const;
 
     /// Adds a component without waking it, for building a tree that `WakeTree` then starts as a whole.
     Component* Attach(std::unique_ptr<Component> component);

@@ -31,13 +31,13 @@ void ChapterMapJob::AddButtons(std::span<const Handle<Node>> anchors, std::span<
         }
         const QuestMaster& quest = Masters().questMaster.Get(id);
         Node* made = CreatePrefab::CreateObject("ChapterMapButton", anchors[i]);
-        auto* button = made->GetComponent<ChapterMapButtonJob>();
-        button->Initialize(quest);
+        auto& button = made->Require<ChapterMapButtonJob>();
+        button.Initialize(quest);
         if (quest.IsUnlock()) {
-            button->DispTraveller(!areSubQuests && !LiveSave().questInfoList.IsClear(id));
-            button->SetAction([this, id, areSubQuests] { Choose(id, areSubQuests); });
+            button.DispTraveller(!areSubQuests && !LiveSave().questInfoList.IsClear(id));
+            button.SetAction([this, id, areSubQuests] { Choose(id, areSubQuests); });
         } else {
-            button->SetLock(nullptr);
+            button.SetLock(nullptr);
         }
     }
 }
@@ -58,7 +58,7 @@ void ChapterMapJob::Choose(int questId, bool isSub) {
 
 bool ChapterMapJob::Back() {
     // The key that closes a locked button's message must not close the map too.
-    if (PopupManager::instance()->IsPopup() || !IsOwner()) return false;
+    if (PopupManager::Required().IsPopup() || !IsOwner()) return false;
     isSelected = isCancel = true;
     return true;
 }

@@ -12,7 +12,7 @@ void EventViewerBG::Bind(Binder& binder) {
 
 Routine EventViewerBG::Start() {
     // A scene takes every tap on its own layer, so the button stands above that.
-    button->SetParent(MenuLayers::Parent(Define::Layer::Popup1));
+    button->SetParent(&MenuLayers::RequiredParent(Define::Layer::Popup1));
     const auto tap = [this] {
         if (buttonAction) buttonAction();
     };

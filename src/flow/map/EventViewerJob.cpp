@@ -43,7 +43,7 @@ void EventViewerJob::MakeList() {
         if (eventMasterList[i]->cutSceneID == playCutSceneID) lastPlayed = i;
     }
     const auto fill = [this](Node* cell, int i) {
-        cell->GetComponent<EventViewerIcon>()->Initialize(i + 1, eventMasterList[i]->IsLocked());
+        cell->Require<EventViewerIcon>().Initialize(i + 1, eventMasterList[i]->IsLocked());
     };
     strip->Fill(count, fill, lastPlayed);
     strip->onFocus = [this](int) { UpdateInfo(); };

@@ -51,7 +51,7 @@ Routine WorldMapJob::Start() {
     const bool unlocked = GameFlow::TryUnlockChapter();
     InitMap();
     co_yield NextFrame;
-    co_yield WaitUntil([] { return CameraFade::instance()->isEnd(); });
+    co_yield WaitUntil([] { return CameraFade::Required().isEnd(); });
 
     co_yield ShowCutScene(Settings().qoVer ? carrierOpeningScene : openingScene);
     co_yield GameFlow::UnlockQuest();
@@ -90,14 +90,14 @@ ChapterMapButtonJob* WorldMapJob::AddButton(int chapterId) {
         return nullptr;
     }
     Node* made = CreatePrefab::CreateObject("WorldMapButton", mainChapterPoint[chapterId - 1]);
-    auto* button = made->GetComponent<ChapterMapButtonJob>();
-    button->Initialize(Masters().chapterMaster.Get(chapterId));
-    return button;
+    auto& button = made->Require<ChapterMapButtonJob>();
+    button.Initialize(Masters().chapterMaster.Get(chapterId));
+    return &button;
 }
 
 // The menu button is hidden while the main menu's screens run, and between two of them the map lies bare.
 bool WorldMapJob::TakesTaps() const {
-    return settled && NaviJob::instance()->MenuDisp();
+    return settled && NaviJob::Required().MenuDisp();
 }
 
 Routine WorldMapJob::ShowCutScene(int id) {

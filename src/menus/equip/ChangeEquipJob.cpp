@@ -29,7 +29,7 @@ void ChangeEquipJob::Initialize(int wornEquipId, int category, int rarityCap, in
     figureId = figure;
     categoryIdx = slot;
     dispEquipCompare = std::move(compare);
-    NaviJob::instance()->SetBackAllDisp(false);
+    NaviJob::Required().SetBackAllDisp(false);
 
     equipList = EquipRules::OwnedOfCategory(category);
     SetGetButton();
@@ -47,7 +47,7 @@ void ChangeEquipJob::NextSort(bool initialize) {
         start = worn == equipList.end() ? 0 : static_cast<int>(worn - equipList.begin());
     }
     const auto fill = [this](Node* cell, int index) {
-        cell->GetComponentInChildren<ChangeEquipIconJob>()->Initialize(
+        cell->RequireInChildren<ChangeEquipIconJob>().Initialize(
             *LiveSave().equipDataList.GetEquip(equipList[index]));
     };
     carousel->Fill(std::ssize(equipList), fill, start);

@@ -78,7 +78,7 @@ void EquipListJob::CreateEquipIcon(int categoryID) {
     CurrentDispEquipCategory = currentDispEquipCategory = categoryID;
     categoryName->SetText(TextMaster::GetText(textBeforeCategories + categoryID));
     equipCategoryRoot->Fill(EquipMaster::MaxCategoryID, [&](Node* tab, int i) {
-        tab->GetComponent<Sprite>()->SetImage(fmt::format("Icon_Equip{:02}", i + 1));
+        tab->Require<Sprite>().SetImage(fmt::format("Icon_Equip{:02}", i + 1));
         tab->alpha = i + 1 == categoryID ? 1 : otherCategoryAlpha;
     });
 
@@ -93,13 +93,13 @@ void EquipListJob::CreateEquipIcon(int categoryID) {
 }
 
 void EquipListJob::FillEntry(Node* cell, const EquipMaster& piece) const {
-    auto* icon = cell->GetComponentInChildren<ChangeEquipIconJob>();
+    auto& icon = cell->RequireInChildren<ChangeEquipIconJob>();
     if (EquipData* owned = piece.GetEquipData()) {
-        icon->Initialize(*owned);
+        icon.Initialize(*owned);
     } else {
-        icon->Initialize(piece);
+        icon.Initialize(piece);
     }
-    if (IsUnseen(piece)) cell->Find("contentPic")->GetComponent<Sprite>()->color = unseenColor;
+    if (IsUnseen(piece)) cell->Require("contentPic").Require<Sprite>().color = unseenColor;
 }
 
 void EquipListJob::DispEquipperFigure(int categoryID) {
@@ -111,7 +111,7 @@ void EquipListJob::DispEquipperFigure(int categoryID) {
     }
     std::ranges::sort(wearers, {}, &Wearer::figureId);
     figureIconGrid->Fill(static_cast<int>(wearers.size()), [this](Node* cell, int i) {
-        wearers[i].picture = cell->GetComponentInChildren<FigurePicture>();
+        wearers[i].picture = &cell->RequireInChildren<FigurePicture>();
     });
     noWearers->SetActive(wearers.empty());
 }

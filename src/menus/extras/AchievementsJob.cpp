@@ -65,9 +65,8 @@ void AchievementsJob::Create(int categoryID) {
     const auto rows = Masters().achievementMaster.FindAll([&](const AchievementMaster& row) {
         return ToInt(row.category) == categoryID && row.level == GetCurrentLevel(row);
     });
-    contentGrid->Fill(static_cast<int>(rows.size()), [&](Node* cell, int i) {
-        cell->GetComponent<AchievementChildJob>()->UpdateView(*rows[i]);
-    });
+    contentGrid->Fill(static_cast<int>(rows.size()),
+                      [&](Node* cell, int i) { cell->Require<AchievementChildJob>().UpdateView(*rows[i]); });
 }
 
 void AchievementsJob::Bind(Binder& binder) {
@@ -90,7 +89,7 @@ bool AchievementsJob::Back() {
 
 void AchievementsJob::Closed() {
     back.Erase();
-    NaviJob::instance()->SetMenuDisp(true);
+    NaviJob::Required().SetMenuDisp(true);
 }
 
 }  // namespace Ombrisel2

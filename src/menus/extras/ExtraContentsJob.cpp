@@ -48,7 +48,7 @@ bool ExtraContentsJob::Back() {
 void ExtraContentsJob::Closed() {
     Destroy(prevObject);
     back.Erase();
-    NaviJob::instance()->SetMenuDisp(true);
+    NaviJob::Required().SetMenuDisp(true);
 }
 
 }  // namespace Ombrisel2

@@ -24,9 +24,7 @@ void ItemMenuIconJob::Bind(Binder& binder) {
 
 void ItemMenuJob::Initialize(int index) {
     for (const ItemData* item : UseItem::GetUseItemList()) itemList.push_back(item->ItemId());
-    const auto fill = [this](Node* cell, int i) {
-        cell->GetComponent<ItemMenuIconJob>()->Initialize(itemList[i]);
-    };
+    const auto fill = [this](Node* cell, int i) { cell->Require<ItemMenuIconJob>().Initialize(itemList[i]); };
     carousel->Fill(static_cast<int>(itemList.size()), fill, index);
     carousel->onFocus = [this](int focus) { ItemInfo(focus); };
     ItemInfo(carousel->Index());
@@ -65,7 +63,7 @@ void ItemMenuJob::ItemInfo(int index) {
 }
 
 void ItemMenuJob::EnableButton(Node* button, bool enable) const {
-    button->GetComponent<Collider>()->SetEnabled(enable);
+    button->Require<Collider>().SetEnabled(enable);
     for (Widget* part : button->GetComponentsInChildren<Widget>()) {
         part->color = enable ? enableUseButtonColor : disableUseButtonColor;
     }

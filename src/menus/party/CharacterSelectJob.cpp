@@ -110,7 +110,7 @@ void CharacterSelectJob::Sort(SortType type) {
     sortLabel->SetText(TextMaster::GetText(sortTexts + ToInt(type)));
     characterSelectList = PartyRules::Sorted(characterSelectBaseList, type, selectTroopIndex);
     carousel->Fill(std::ssize(characterSelectList), [this](Node* cell, int index) {
-        cell->GetComponent<CharacterSelectFaceJob>()->Initialize(CharacterOf(characterSelectList[index]));
+        cell->Require<CharacterSelectFaceJob>().Initialize(CharacterOf(characterSelectList[index]));
     });
     if (!characterSelectList.empty()) OnChangeCharacter();
 }
@@ -137,11 +137,9 @@ void CharacterSelectJob::SetFigureDetail(const TroopData& troop) {
     Node* rows = figureList->Content();
     DestroyChildren(rows);
     for (const TroopFigureData& figure : PartyRules::FiguresInUse(troop)) {
-        InstantiateCopy(figureDetail, rows)
-            ->GetComponent<CharacterSelectFigureDetailJob>()
-            ->Initialize(figure);
+        InstantiateCopy(figureDetail, rows)->Require<CharacterSelectFigureDetailJob>().Initialize(figure);
     }
-    rows->GetComponent<Grid>()->Reposition();
+    rows->Require<Grid>().Reposition();
     figureList->JumpTo(0);
 }
 
@@ -166,7 +164,7 @@ void CharacterSelectJob::StepTroop(int step) {
 
 void CharacterSelectJob::UpdateButton(const CharacterData& character) {
     const bool usable = UseItem::CanUse(useItemId, character);
-    useButton->GetComponent<Collider>()->SetEnabled(usable);
+    useButton->Require<Collider>().SetEnabled(usable);
     for (Widget* widget : useButton->GetComponentsInChildren<Widget>()) {
         widget->color = usable ? enableUseButtonColor : disableUseButtonColor;
     }
@@ -181,8 +179,8 @@ void CharacterSelectJob::SelectChara() {
 void CharacterSelectJob::ShowParty() {
     const auto isMember = [this](int id) { return std::ranges::count(selectChara, id) > 0; };
     for (int i = 0; i < carousel->Count(); ++i) {
-        auto* face = carousel->Cell(i)->GetComponent<CharacterSelectFaceJob>();
-        face->SetParty(isMember(characterSelectList[i]) ? TextMaster::GetText(inPartyText) : "");
+        carousel->Cell(i)->Require<CharacterSelectFaceJob>().SetParty(
+            isMember(characterSelectList[i]) ? TextMaster::GetText(inPartyText) : "");
     }
 
     const bool hasRoom = std::ssize(selectChara) < Define::maxPartyCharacter;

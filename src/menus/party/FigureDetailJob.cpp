@@ -27,7 +27,7 @@ void FigureDetailJob::Initialize(const CharacterMaster& character,
     characterMaster = &character;
     troopFigureData = std::move(figureData);
     currentFigureLevel = figureLv;
-    NaviJob::instance()->SetBackAllDisp(true);
+    NaviJob::Required().SetBackAllDisp(true);
     FigureInfo();
     ShowSlots();
 }
@@ -109,11 +109,11 @@ Routine FigureDetailJob::SelectEquipWait(int category, int slot) {
     // They stay in sight above the other screen, but out of reach.
     for (Node* button : {levelDownButton, levelUpButton}) button->SetActive(false);
     CreatePrefab::CreateMenu("ChangeEquip");
-    ChangeEquipJob::instance()->Initialize(troopFigureData->equipId, category,
-                                           Unlocked().GetEquipRarity(slot), troopFigureData->figureId, slot,
-                                           [self = Handle<FigureDetailJob>(this)](int equipId) {
-                                               if (self) self->DispEquipCompare(equipId);
-                                           });
+    ChangeEquipJob::Required().Initialize(troopFigureData->equipId, category, Unlocked().GetEquipRarity(slot),
+                                          troopFigureData->figureId, slot,
+                                          [self = Handle<FigureDetailJob>(this)](int equipId) {
+                                              if (self) self->DispEquipCompare(equipId);
+                                          });
     co_yield ChangeEquipJob::WaitClosed();
 
     if (ChangeEquipJob::equipRemove) {

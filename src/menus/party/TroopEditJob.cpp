@@ -91,7 +91,7 @@ void TroopEditJob::ShowFigures(int centeredFigureId) {
                                                        : static_cast<int>(centered - sortFigureList.begin());
     const auto fill = [this](Node* cell, int index) {
         const TroopFigureData& figure = editTroop->FindTroopFigureData(sortFigureList[index]);
-        cell->GetComponent<TroopEditIconJob>()->Initialize(figure, CountOf(figure));
+        cell->Require<TroopEditIconJob>().Initialize(figure, CountOf(figure));
     };
     carousel->Fill(std::ssize(sortFigureList), fill, start);
 }
@@ -131,7 +131,7 @@ void TroopEditJob::UpdateFigure(int level, int amount) {
     figure.AddFigureCount(level, amount);
     FigureInfo(level);
     troopBox->Show(editCharaData, *editTroop, TroopBox::HitPoints::Current);
-    carousel->Cell(carousel->Index())->GetComponent<TroopEditIconJob>()->SetFigureCount(CountOf(figure));
+    carousel->Cell(carousel->Index())->Require<TroopEditIconJob>().SetFigureCount(CountOf(figure));
     AdvanceTutorial();
 }
 

@@ -123,15 +123,15 @@ Routine EtcJob::Guarded(Routine dialogue) {
 }
 
 void EtcJob::ToggleFilter() {
-    FilterOnOff* screenFilter = FilterOnOff::instance();
-    screenFilter->SetEnableFilter(!screenFilter->enableFilter());
-    LiveSave().optionData.filter = screenFilter->enableFilter();
+    FilterOnOff& screenFilter = FilterOnOff::Required();
+    screenFilter.SetEnableFilter(!screenFilter.enableFilter());
+    LiveSave().optionData.filter = screenFilter.enableFilter();
     ShowFilter();
 }
 
 void EtcJob::ShowFilter() {
     label_Filter->SetText(
-        TextMaster::GetText(FilterOnOff::instance()->enableFilter() ? textFilterOn : textFilterOff));
+        TextMaster::GetText(FilterOnOff::Required().enableFilter() ? textFilterOn : textFilterOff));
 }
 
 Routine EtcJob::SaveCloud() {

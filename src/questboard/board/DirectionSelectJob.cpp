@@ -45,8 +45,8 @@ int ClearsLeft(SugorokuData::Direction direction) {
 }
 
 void ShowNaviButtons(bool show) {
-    NaviJob::instance()->SetBackDisp(show);
-    NaviJob::instance()->SetMenuDisp(show);
+    NaviJob::Required().SetBackDisp(show);
+    NaviJob::Required().SetMenuDisp(show);
 }
 
 }  // namespace
@@ -59,7 +59,7 @@ void DirectionSelectJob::Bind(Binder& binder) {
 
 Routine DirectionSelectJob::Start() {
     Flick::Pause(false, Flick::PauseType::Sugoroku);
-    Flick::instance()->StartDetect();
+    Flick::Required().StartDetect();
     SetUpArrow(topLeftCursor, Direction::TopLeft);
     SetUpArrow(topRightCursor, Direction::TopRight);
     SetUpArrow(bottomLeftCursor, Direction::BottomLeft);
@@ -73,7 +73,7 @@ Routine DirectionSelectJob::Start() {
     ShowNaviButtons(false);
     // What is held now would never be let go.
     for (const Node* button : {advanceDirectionDisplay.get(), questMapButton.get()}) {
-        button->GetComponent<Collider>()->SetEnabled(false);
+        button->Require<Collider>().SetEnabled(false);
     }
     co_yield Close();
     Run().direction = saveDirection;
@@ -90,7 +90,7 @@ Routine DirectionSelectJob::AwaitOpenWay() {
         if (clears == 0) co_return;
         co_yield Tell(sealRefusalText, clears);
         haveOwner = false;
-        Flick::instance()->StartDetect();
+        Flick::Required().StartDetect();
     }
 }
 
@@ -99,7 +99,7 @@ void DirectionSelectJob::Click(Direction direction) {
 }
 
 void DirectionSelectJob::DetectFlick() {
-    Flick& flick = *Flick::instance();
+    Flick& flick = Flick::Required();
     if (flick.isPause() || !flick.IsEnabled() || !flick.isInput) return;
     const Direction direction = Route::OfSwipe(Heading(), flick.directionDigit);
     if (HavePanel(direction)) Click(direction);
@@ -111,14 +111,14 @@ void DirectionSelectJob::SetUpArrow(Node* arrow, Direction direction) {
     if (!arrow->IsActive()) return;
     SetClick(arrow, [this, direction] { Click(direction); });
 
-    auto* picture = arrow->GetComponentInChildren<Sprite>();
+    auto& picture = arrow->RequireInChildren<Sprite>();
     if (IsInvisible(Neighbour(PlayerCell(), direction))) {
-        picture->SetEnabled(Run().GetLeaderCharacterData()->IsPhilo());
-        picture->node()->alpha = hiddenAlpha;
+        picture.SetEnabled(Run().GetLeaderCharacterData()->IsPhilo());
+        picture.node()->alpha = hiddenAlpha;
     }
     if (const int clears = ClearsLeft(direction); clears > 0) {
-        arrow->GetComponentInChildren<Label>()->SetText(TextMaster::GetText(sealCounterText, clears));
-        picture->color = sealedColor;
+        arrow->RequireInChildren<Label>().SetText(TextMaster::GetText(sealCounterText, clears));
+        picture.color = sealedColor;
     }
 }
 
@@ -131,13 +131,13 @@ void DirectionSelectJob::SetUpCompass() {
         animStart = looking;
         for (const Node* arrow :
              {topLeftCursor.get(), topRightCursor.get(), bottomLeftCursor.get(), bottomRightCursor.get()}) {
-            arrow->GetComponent<Collider>()->SetEnabled(!looking);
+            arrow->Require<Collider>().SetEnabled(!looking);
         }
         looking ? overlay->CreatePanel() : overlay->ClearPanel();
         Flick::Pause(looking, Flick::PauseType::CompassPress);
     };
     auto* trigger = advanceDirectionDisplay->AddComponent<TweenTrigger>();
-    trigger->target = SugorokuInitialize::instance()->checkFowardAnimator;
+    trigger->target = SugorokuInitialize::Required().checkFowardAnimator;
     trigger->tweenGroup = ToInt(Heading());
     trigger->onStart = [lookAhead](bool forward) {
         if (forward) lookAhead(true);

@@ -39,8 +39,8 @@ void DispAlreadyMap::Mark(MapCell cell, std::string_view key) {
     Node* marker = map.emplace_back(CreatePrefab::CreateObject(key, panel ? panel : board.Root()));
     marker->position = panel ? lift : board.PanelPosition(cell) + lift;
     if (const std::optional<int> clears = Route::SealClearsLeft(board, cell)) {
-        marker->GetComponentInChildren<Label>()->SetText(
-            *clears > 0 ? TextMaster::GetText(sealShutText, *clears) : TextMaster::GetText(sealOpenText));
+        marker->RequireInChildren<Label>().SetText(*clears > 0 ? TextMaster::GetText(sealShutText, *clears)
+                                                               : TextMaster::GetText(sealOpenText));
     }
 }
 

@@ -28,9 +28,9 @@ Node* SugorokuChara::CreateFigure(int figureId, Foundation foundation, Node* par
         return nullptr;
     }
     Node* figure = Instantiate(foundation == Foundation::Black ? guardTemplate : pieceTemplate, parent);
-    auto* picture = figure->GetComponentInChildren<FigurePicture>();
-    picture->Show(figureId);
-    picture->SetFoundation(foundation);
+    auto& picture = figure->RequireInChildren<FigurePicture>();
+    picture.Show(figureId);
+    picture.SetFoundation(foundation);
     return figure;
 }
 
@@ -58,13 +58,13 @@ void SugorokuChara::SetParent(int x, int y, bool reset) {
 }
 
 void SugorokuChara::Play(std::string_view animation) {
-    mainChara->GetComponentInChildren<FigurePicture>()->Play(animation);
+    mainChara->RequireInChildren<FigurePicture>().Play(animation);
 }
 
 bool SugorokuChara::Jump() {
-    auto* anim = mainChara->GetComponent<SpriteAnim>();
-    if (anim->IsPlaying()) return false;
-    anim->Play("FigureJump");
+    auto& anim = mainChara->Require<SpriteAnim>();
+    if (anim.IsPlaying()) return false;
+    anim.Play("FigureJump");
     return true;
 }
 

@@ -116,17 +116,17 @@ void QuestDetailChildJob::ShowCompleteReward(const QuestData& kept) {
 void QuestDetailChildJob::ShowCompleteFigure(int figureId, const QuestData& kept) {
     const FigureMaster& figure = Masters().figureMaster.Get(figureId);
     const Node* row = chestCompleteRewardFigure;
-    row->GetComponentInChildren<FigurePicture>()->Show(figureId);
-    row->GetComponentInChildren<Label>()->SetText(
-        TextMaster::GetNameWithLevel(figure.nameId, kept.questLevel) + " " + figure.GetElementText(""));
-    row->Find("doneIcon")->SetActive(ChestProgress::IsRewarded(kept));
+    row->RequireInChildren<FigurePicture>().Show(figureId);
+    row->RequireInChildren<Label>().SetText(TextMaster::GetNameWithLevel(figure.nameId, kept.questLevel) +
+                                            " " + figure.GetElementText(""));
+    row->Require("doneIcon").SetActive(ChestProgress::IsRewarded(kept));
 }
 
 void QuestDetailChildJob::ShowChests(const QuestData& kept) {
     const std::vector<int> ids = SugorokuMaster::GetTreasureList(kept.questId, kept.questLevel);
     rewardGrid->Fill(static_cast<int>(ids.size()), [&](Node* cell, int index) {
-        cell->GetComponent<QuestDetailChildIconJob>()->Initialize(
-            ids[index], kept.IsGetItem(RewardType::Equip, ids[index]));
+        cell->Require<QuestDetailChildIconJob>().Initialize(ids[index],
+                                                            kept.IsGetItem(RewardType::Equip, ids[index]));
     });
     noChests->SetActive(ids.empty());
     moreChests->SetActive(static_cast<float>(ids.size()) * rewardGrid->cellHeight >

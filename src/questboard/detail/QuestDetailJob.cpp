@@ -17,7 +17,7 @@ constexpr int ticketNeededText = 821;
 void QuestDetailJob::Initialize(int chapterId, int questId, bool canDispEvent) {
     questMaster = &Masters().questMaster.Get(questId);
     firstLevel = chapterId;
-    pane = CreatePrefab::CreateMenu("QuestDetailChild0")->GetComponent<QuestDetailChildJob>();
+    pane = &CreatePrefab::CreateMenu("QuestDetailChild0")->Require<QuestDetailChildJob>();
     pane->Initialize(questId);
     eventButton->SetActive(canDispEvent && EventMaster::HasPlayable(questId));
     requiredItem->SetActive(NeedsTicket());
@@ -72,11 +72,11 @@ void QuestDetailJob::CreateLevelButton() {
     const auto fill = [this](Node* cell, int index) {
         const int level = index + 1;
         const QuestData& kept = LiveSave().questDataList.GetData(questMaster->ID, level);
-        cell->GetComponent<QuestDetailButtonJob>()->Initialize({.level = level,
-                                                                .hasCrown = questMaster->crown != 0,
-                                                                .isNew = kept.isNew,
-                                                                .isLocked = IsLocked(level),
-                                                                .isCleared = kept.clearCount > 0});
+        cell->Require<QuestDetailButtonJob>().Initialize({.level = level,
+                                                          .hasCrown = questMaster->crown != 0,
+                                                          .isNew = kept.isNew,
+                                                          .isLocked = IsLocked(level),
+                                                          .isCleared = kept.clearCount > 0});
     };
     levels->Fill(LiveSave().playerData.UnlockChapter(), fill, firstLevel - 1);
     levels->onFocus = [this](int index) {

@@ -92,8 +92,8 @@ void QuestDetailChildFigureDetailJob::ShowElements(const FigureMaster& figure, i
     }
     elements->Fill(static_cast<int>(present.size()), [&](Node* cell, int index) {
         const auto [element, value] = present[index];
-        cell->GetComponentInChildren<Sprite>()->SetImage(ElementSprite(element));
-        cell->GetComponentInChildren<Label>()->SetText(
+        cell->RequireInChildren<Sprite>().SetImage(ElementSprite(element));
+        cell->RequireInChildren<Label>().SetText(
             fmt::format("{} {}", TextMaster::GetText(elementNameText + ToInt(element)), value));
     });
 }

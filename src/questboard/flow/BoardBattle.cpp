@@ -86,7 +86,7 @@ Routine SugorokuFlowJob::SetUpBattle(int enemyId, bool isBoss, bool fromCutScene
 
 Routine SugorokuFlowJob::AskToFight(bool fromCutScene) {
     CreatePrefab::CreateMenu("VsScreen");
-    VsScreenJob::instance()->Initialize(fromCutScene);
+    VsScreenJob::Required().Initialize(fromCutScene);
     co_yield NextFrame;
     while (!VsScreenJob::isEnd) co_yield NextFrame;
 
@@ -104,13 +104,13 @@ Routine SugorokuFlowJob::LeaveForBattle() {
     Run().isBattle = true;
     Run().isCharaFlip = MainChara().IsFlip();
     SEPlayer::Play(battleSound);
-    CameraFade::instance()->StartCameraScale();
+    CameraFade::Required().StartCameraScale();
     co_yield CameraFade::FadeAndWait(true);
     Engine::Get().LoadScene(SceneName::battle);
 }
 
 Routine SugorokuFlowJob::SettleBattle(bool fromCutScene) {
-    co_yield WaitForSeconds(CameraFade::instance()->FadeTime() + secondsBeforeResult);
+    co_yield WaitForSeconds(CameraFade::Required().FadeTime() + secondsBeforeResult);
     CreditBattleRecord();
 
     const BattleResult result = Run().battleResult;

@@ -55,7 +55,7 @@ Routine SugorokuFlowJob::ClearQuest() {
     GameAnalytics::QuestClear(Run().chapterId, Run().questId, static_cast<int>(playTime.count()));
     co_yield PlayCutScene(false);
     // The goal's call to its last battle is answered.
-    NaviJob::instance()->SetNaviText("");
+    NaviJob::Required().SetNaviText("");
     co_yield Transition("Transition_QuestClear");
     co_yield WaitForSeconds(secondsAfterClear);
 

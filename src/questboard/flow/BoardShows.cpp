@@ -42,7 +42,7 @@ const std::string& PrizeIcon(int id, TreasureType type) {
 
 Routine SugorokuFlowJob::ShowCutScene(int cutSceneId, int subId, int startIndex) {
     CreatePrefab::CreateMenu("CutSceneWindow0");
-    CutSceneJob::instance()->Initialize(cutSceneId, false, subId, startIndex);
+    CutSceneJob::Required().Initialize(cutSceneId, false, subId, startIndex);
     return CutSceneJob::WaitClosed();
 }
 

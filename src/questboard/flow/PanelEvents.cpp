@@ -31,12 +31,12 @@ Routine AwaitAnswer() {
 
 Routine ShowPartyWindow(const char* key, WindowType type) {
     CreatePrefab::CreateMenu(key);
-    QuestInfoWindowJob::instance()->Initialize(type);
+    QuestInfoWindowJob::Required().Initialize(type);
     return QuestInfoWindowJob::WaitClosed();
 }
 
 Routine AskToEnter(const SugorokuPanelMaster& panel) {
-    CreateDetail(ToInt(panel.effect))->GetComponent<ShopPanelJob>()->Initialize(panel.effectText);
+    CreateDetail(ToInt(panel.effect))->Require<ShopPanelJob>().Initialize(panel.effectText);
     return AwaitAnswer();
 }
 
@@ -104,7 +104,7 @@ Routine SugorokuFlowJob::InfoSequence() {
     if (EventStep() != InfoStep::Show) co_return EndEvent();
     co_yield PlayFieldAnimation();
     CreateDetail(ToInt(PanelEffect::Info));
-    InfoPanelJob::instance()->Initialize(Panel().effectText);
+    InfoPanelJob::Required().Initialize(Panel().effectText);
     co_yield AwaitAnswer();
 }
 
@@ -122,7 +122,7 @@ Routine SugorokuFlowJob::ShopSequence() {
         co_yield AskToEnter(Panel());
     } else if (EventStep() == ShopStep::Menu) {
         CreatePrefab::CreateMenu("ShopMenu");
-        ShopMenuJob::instance()->Initialize(Panel().effectParam);
+        ShopMenuJob::Required().Initialize(Panel().effectParam);
         co_yield AwaitAnswer();
     } else {
         EndEvent();
@@ -135,7 +135,7 @@ Routine SugorokuFlowJob::BlacksmithSequence() {
         co_yield AskToEnter(Panel());
     } else if (EventStep() == ShopStep::Menu) {
         CreatePrefab::CreateMenu("BlacksmithMenu");
-        BlacksmithMenuJob::instance()->Initialize();
+        BlacksmithMenuJob::Required().Initialize();
         co_yield AwaitAnswer();
     } else {
         EndEvent();

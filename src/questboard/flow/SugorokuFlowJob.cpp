@@ -81,7 +81,7 @@ void SugorokuFlowJob::LendBoardToCutScenes() {
 
 bool SugorokuFlowJob::OnBack() {
     // The key belongs to a message that it closes, and to the main menu's screens, which hide its button.
-    if (PopupManager::instance()->IsPopup() || !NaviJob::instance()->MenuDisp()) return false;
+    if (PopupManager::Required().IsPopup() || !NaviJob::Required().MenuDisp()) return false;
     if (QuestInfoWindowJob::instance() || EventStep() != 0 || Run().sugorokuEvent != EventType::Move)
         return false;
     StartRoutine(QuestInfoSequence());
@@ -89,9 +89,9 @@ bool SugorokuFlowJob::OnBack() {
 }
 
 Routine SugorokuFlowJob::Startup() {
-    BGManager::instance()->Reset();
-    NaviJob::instance()->SetBackDisp(false);
-    NaviJob::instance()->SetMenuDisp(false);
+    BGManager::Required().Reset();
+    NaviJob::Required().SetBackDisp(false);
+    NaviJob::Required().SetMenuDisp(false);
     SetCurrentPanelNaviText();
     DefaultCharaFlip();
     SetCurrentBG();
@@ -195,11 +195,11 @@ void SugorokuFlowJob::EndMove() {
 }
 
 void SugorokuFlowJob::SetCurrentPanelNaviText() {
-    NaviJob::instance()->SetNaviText(Panel().naviText > 0 ? TextMaster::GetText(Panel().naviText) : "");
+    NaviJob::Required().SetNaviText(Panel().naviText > 0 ? TextMaster::GetText(Panel().naviText) : "");
 }
 
 void SugorokuFlowJob::SetCurrentBG() {
-    BGManager::instance()->ChangeBG(Map().GetCurrentPanelThemeMaster());
+    BGManager::Required().ChangeBG(Map().GetCurrentPanelThemeMaster());
 }
 
 void SugorokuFlowJob::PlayCurrentBGM() {

@@ -57,9 +57,9 @@ void QuestInfoWindowJob::ShowParty() {
     party->Fill(static_cast<int>(members.size()), [&](Node* cell, int index) {
         CharacterData* member = members[index];
         const std::string face = member->GetCharacterMaster()->spriteName + (member->IsDead() ? "_Dead" : "");
-        cell->Find("characterPic")->GetComponent<Sprite>()->SetImage(face);
-        cell->Find("rank")->GetComponent<Label>()->SetText(fmt::format("iRank {}", member->rank));
-        slots.push_back({member, cell, cell->GetComponentInChildren<Slider>()});
+        cell->Require("characterPic").Require<Sprite>().SetImage(face);
+        cell->Require("rank").Require<Label>().SetText(fmt::format("iRank {}", member->rank));
+        slots.push_back({member, cell, &cell->RequireInChildren<Slider>()});
         slots.back().bar->SetValue(member->HPRate());
     });
 }
@@ -90,7 +90,7 @@ Routine QuestInfoWindowJob::Retire() {
     // The message box shares this window's pause, and has just lifted it.
     Flick::Pause(true, Flick::PauseType::Default);
     if (SystemMessageJob::isYes) {
-        MenuRoot::instance()->StartRoutine(flowSeams.gotoMapSelect());
+        MenuRoot::Required().StartRoutine(flowSeams.gotoMapSelect());
     } else {
         haveOwner = false;
     }

@@ -56,12 +56,12 @@ void QuestMapJob::CreateMap(const QuestData& kept) {
             Node* icon = icons[index] = Place(pattern, cell);
             icon->name = fmt::format("({},{})", cell.x, cell.y);
             if (!kept.GetPanelInfo(cell.x, cell.y))
-                icon->GetComponentInChildren<Sprite>()->color.a = traveledPanelAlpha;
+                icon->RequireInChildren<Sprite>().color.a = traveledPanelAlpha;
             least = glm::min(least, {cell.x, cell.y});
             most = glm::max(most, {cell.x, cell.y});
         }
         if (const auto& info = MapDataOf(cell); info.IsLabel())
-            Place(panelLabel, cell)->GetComponentInChildren<Label>()->SetText(info.LabelText());
+            Place(panelLabel, cell)->RequireInChildren<Label>().SetText(info.LabelText());
     }
     const glm::ivec2 middle = least + (most - least) / 2;
     panelParent->position = Vec3(-PlaceOf({middle.x, middle.y}), 0);

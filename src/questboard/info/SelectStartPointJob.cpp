@@ -78,7 +78,7 @@ void SelectStartPointJob::Select(int index) {
     message->SetText(TextMaster::GetText(point.isStart ? startPanelText : checkPointText));
     startExpense->SetText(std::to_string(point.gold));
     SugorokuMap::instance()->SetCenter(point.x, point.y);
-    QuestMapJob::instance()->SetCenter(point.x, point.y);
+    QuestMapJob::Required().SetCenter(point.x, point.y);
 }
 
 Routine SelectStartPointJob::Pay(MovePoint point) {

@@ -27,7 +27,7 @@ void BlacksmithMenuJob::Initialize() {
     equipList =
         ShopStock::OfBlacksmith(Masters().questMaster.Get(save.sugorokuData.questId), save.equipDataList);
     goods->Fill(static_cast<int>(equipList.size()), [this](Node* cell, int index) { ShowIcon(cell, index); });
-    NaviJob::instance()->SetBackDisp(true);
+    NaviJob::Required().SetBackDisp(true);
     selection->SetActive(!equipList.empty());
     emptyNote->SetActive(equipList.empty());
     if (equipList.empty()) return;
@@ -59,8 +59,8 @@ EquipData& BlacksmithMenuJob::Piece(int index) const {
 
 void BlacksmithMenuJob::ShowIcon(const Node* cell, int index) const {
     const EquipData& piece = Piece(index);
-    cell->Find("contentPic")->GetComponent<Sprite>()->SetImage(piece.GetEquipMaster()->iconSprite);
-    cell->Find("contentEnhance")->GetComponent<Label>()->SetText(EnhanceText(piece.Enhance(), ""));
+    cell->Require("contentPic").Require<Sprite>().SetImage(piece.GetEquipMaster()->iconSprite);
+    cell->Require("contentEnhance").Require<Label>().SetText(EnhanceText(piece.Enhance(), ""));
 }
 
 void BlacksmithMenuJob::ShowSelected() {

@@ -28,11 +28,11 @@ void ShopMenuJob::Initialize(int shopId) {
         itemList = ShopStock::OfShop(shop);
     }
     goods->Fill(static_cast<int>(itemList.size()), [this](Node* cell, int index) {
-        cell->Find("contentPic")
-            ->GetComponent<Sprite>()
-            ->SetImage(Masters().itemMaster.Get(itemList[index]).iconSprite);
+        cell->Require("contentPic")
+            .Require<Sprite>()
+            .SetImage(Masters().itemMaster.Get(itemList[index]).iconSprite);
     });
-    NaviJob::instance()->SetBackDisp(true);
+    NaviJob::Required().SetBackDisp(true);
     selection->SetActive(!itemList.empty());
     emptyNote->SetActive(itemList.empty());
     if (itemList.empty()) return;
@@ -116,7 +116,7 @@ void ShopMenuJob::Closed() {
 
 void ExchangeItemsJob::Awake() {
     GameBehaviour::Awake();
-    NaviJob::instance()->SetMenuDisp(false);
+    NaviJob::Required().SetMenuDisp(false);
 }
 
 void ExchangeItemsJob::OnDestroy() {

@@ -79,8 +79,8 @@ void PopUpBattleResultJob::DispItems(const std::vector<int>& itemIds) {
     const int count = static_cast<int>(itemIds.size());
     itemRewards->Fill(std::min(count, rewardSlots), [&](Node* cell, int index) {
         const ItemMaster& item = Masters().itemMaster.Get(itemIds[index]);
-        cell->GetComponentInChildren<Sprite>()->SetImage(item.iconSprite);
-        cell->GetComponentInChildren<Label>()->SetText(item.GetNameText());
+        cell->RequireInChildren<Sprite>().SetImage(item.iconSprite);
+        cell->RequireInChildren<Label>().SetText(item.GetNameText());
     });
     noItems->SetActive(count == 0);
     moreItems->SetText(count > rewardSlots ? fmt::format("+{}", count - rewardSlots) : "");

@@ -106,9 +106,9 @@ void VsScreenJob::SetUpRecording() {
     using RecordType = Ombrisel2ReplayKit::RecordType;
     recordButton->SetActive(Ombrisel2ReplayKit::IsAvailable());
     if (!recordButton->IsActive()) return;
-    Ombrisel2ReplayKit::instance()->recordType = RecordType::None;
+    Ombrisel2ReplayKit::Required().recordType = RecordType::None;
     SetClick(recordButton, [this] {
-        RecordType& type = Ombrisel2ReplayKit::instance()->recordType;
+        RecordType& type = Ombrisel2ReplayKit::Required().recordType;
         type = type == RecordType::None ? RecordType::Record : RecordType::None;
         recordButtonText->SetText(TextMaster::GetText(firstRecordText + ToInt(type)));
     });
@@ -143,7 +143,7 @@ Routine VsScreenJob::Escape(EscapeCard card) {
 Routine VsScreenJob::Quit() {
     co_yield AskYesNo(ScreenText::askRetire);
     if (SystemMessageJob::isYes) {
-        MenuRoot::instance()->StartRoutine(flowSeams.gotoMapSelect());
+        MenuRoot::Required().StartRoutine(flowSeams.gotoMapSelect());
     } else {
         haveOwner = false;
     }

@@ -62,8 +62,8 @@ void VsSide::ShowCharacter(const CharacterData& character, int troopIndex, int s
 void VsSide::ShowTroop(const TroopData& troop, bool isPlayer) {
     const std::vector<ElementCount> counts = troop.SortAttributeCount();
     elements->Fill(static_cast<int>(counts.size()), [&](Node* cell, int index) {
-        cell->GetComponentInChildren<Sprite>()->SetImage(ElementSprite(counts[index].element));
-        cell->GetComponentInChildren<Label>()->SetText(std::to_string(counts[index].units));
+        cell->RequireInChildren<Sprite>().SetImage(ElementSprite(counts[index].element));
+        cell->RequireInChildren<Label>().SetText(std::to_string(counts[index].units));
     });
 
     std::string icons;

@@ -28,8 +28,8 @@ void VsStage::ShowShape(int stageId) {
     for (const StageShapeMaster* row : StageShapeMaster::GetRows(stageId))
         std::ranges::copy(row->stageShape, std::back_inserter(cells));
     stageShape->Fill(static_cast<int>(cells.size()), [&](Node* cell, int index) {
-        cell->Find("panel")->SetActive(cells[index] >= StageShapeMaster::plainPanel);
-        cell->Find("object")->SetActive(cells[index] > StageShapeMaster::plainPanel);
+        cell->Require("panel").SetActive(cells[index] >= StageShapeMaster::plainPanel);
+        cell->Require("object").SetActive(cells[index] > StageShapeMaster::plainPanel);
     });
     stagePanelAmount->SetText(std::to_string(StageShapeMaster::GetStagePanelCount(stageId)));
 }
@@ -40,8 +40,8 @@ void VsStage::ShowObjects(const RankList& objects) {
     noObjects->SetActive(ranking.empty());
     battleObjects->Fill(std::min(static_cast<int>(ranking.size()), objectSlots), [&](Node* cell, int index) {
         const BattleObjectMaster& object = Masters().battleObjectMaster.Get(ranking[index].Key);
-        cell->GetComponentInChildren<Sprite>()->SetImage(object.spriteName);
-        cell->GetComponentInChildren<Label>()->SetText(object.GetName());
+        cell->RequireInChildren<Sprite>().SetImage(object.spriteName);
+        cell->RequireInChildren<Label>().SetText(object.GetName());
     });
 }
 

@@ -18,7 +18,7 @@ void MainMenuJob::Bind(Binder& binder) {
 }
 
 Routine MainMenuJob::Start() {
-    NaviJob::instance()->SetMenuDisp(false);
+    NaviJob::Required().SetMenuDisp(false);
     int entry = 0;
     for (Node* button : {edit, equip, items, exchangeCrystal, options, etc, achievement, extras}) {
         SetClick(button, [this, type = static_cast<MenuType>(entry++)] { Choose(type); });

@@ -58,7 +58,7 @@ Routine NaviJob::MainMenu() {
     // Not the default pause, which any pop-up lifts as it closes: a swipe would then move the piece.
     Flick::Pause(true, Flick::PauseType::Menu);
     SetMenuDisp(false);
-    const std::string hint = naviText->Text();
+    const std::string hint = naviText ? naviText->Text() : "";
     TutorialCursor::DispCursor(TutorialCursor::Type::Equip, 1);
     TutorialCursor::DispCursor(TutorialCursor::Type::Figure, 1);
     CreatePrefab::CreateMenu("MainMenu");

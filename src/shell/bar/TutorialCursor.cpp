@@ -55,14 +55,14 @@ bool TutorialCursor::CloseCursor(Type type) {
 
 bool TutorialCursor::IsPointing() {
     const Node* cursor = instance() ? instance()->tutorialObj.get() : nullptr;
-    return cursor && cursor->Find("pointer")->IsActive();
+    return cursor && cursor->Require("pointer").IsActive();
 }
 
 std::optional<Rect> TutorialCursor::SentenceBounds() {
     if (!IsPointing()) return std::nullopt;
-    const Node* bubble = instance()->tutorialObj->Find("bubble");
-    const Rect around = Rect::Centered(bubble->size);
-    return Rect{around.min + bubble->WorldPosition(), around.max + bubble->WorldPosition()};
+    const Node& bubble = instance()->tutorialObj->Require("bubble");
+    const Rect around = Rect::Centered(bubble.size);
+    return Rect{around.min + bubble.WorldPosition(), around.max + bubble.WorldPosition()};
 }
 
 void TutorialPointer::Bind(Binder& binder) {

@@ -110,7 +110,7 @@ Routine CutSceneJob::PlayInBattle(int id) {
 }
 
 Routine CutSceneJob::Play(Node* window, int id) {
-    if (window) window->GetComponent<CutSceneJob>()->Initialize(id, false, -1, 0);
+    if (window) window->Require<CutSceneJob>().Initialize(id, false, -1, 0);
     return WaitClosed();
 }
 
@@ -156,7 +156,7 @@ void CutSceneJob::Closed() {
     Restore();
     const CharacterData* leader = LiveSave().sugorokuData.GetLeaderCharacterData();
     if (cutSceneBoard.IsUp() && leader && leader->IsDead())
-        JobManager::instance()->Add(cutSceneBoard.gameOver());
+        JobManager::Required().Add(cutSceneBoard.gameOver());
 }
 
 void CutSceneJob::Restore() {

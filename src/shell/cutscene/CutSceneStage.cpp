@@ -40,7 +40,6 @@ void CutSceneStage::PrefabCreate(CutSceneRow row) {
     const std::optional<Placement> placement = ParsePlacement(row.Text(0));
     if (!placement) return row.Reject("no place");
     Node* actor = Instantiate(spriteAnimFolder + std::string(placement->rest), vinetteParent);
-    if (!actor) return;
     actor->name = placement->rest;
     actor->position = placement->position;
     StandAt(actor, placement->position.y);

@@ -113,7 +113,7 @@ Routine CutSceneSelection::Ask(std::string question, std::vector<std::string> te
     for (int i = 0; i < SlotCount(); ++i) {
         answer[i]->SetActive(i < std::ssize(texts));
         if (i >= std::ssize(texts)) continue;
-        answer[i]->GetComponentInChildren<Label>()->SetText(texts[i]);
+        answer[i]->RequireInChildren<Label>().SetText(texts[i]);
         SetClick(answer[i], [this, i] { chosen = i; });
     }
     answers->Reposition();

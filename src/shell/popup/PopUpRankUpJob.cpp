@@ -16,7 +16,7 @@ constexpr int costGainText = 995;
 std::function<bool()> PopUpRankUpJob::Queue(RankUpResult gains) {
     // Shared with the queue, which may outlive the caller.
     const auto shown = std::make_shared<bool>();
-    PopupManager::instance()->Show(prefabKey, [gains, shown] {
+    PopupManager::Required().Show(prefabKey, [gains, shown] {
         if (instance()) instance()->Initialize(gains);
         *shown = true;
     });

@@ -25,7 +25,7 @@ void ShowOnly(const auto& groups, int shown) {
 
 void PopUpRewardGetJob::Show(Fill fill) {
     if (PopupManager* popups = PopupManager::instance()) {
-        popups->Show("PopUpGetReward", [fill = std::move(fill)] { fill(*instance()); });
+        popups->Show("PopUpGetReward", [fill = std::move(fill)] { fill(Required()); });
     }
 }
 

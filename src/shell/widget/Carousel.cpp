@@ -10,6 +10,8 @@ namespace Ombrisel2 {
 
 void Carousel::Fill(int count, const std::function<void(Node*, int)>& fill, int index) {
     for (Node* old : std::exchange(cells, {})) Destroy(old);
+    // The screen that fills the strip should have given it its pattern.
+    if (!cell && count > 0) node()->Lacks("pattern named 'cell'");
     for (int i = 0; i < count; ++i) {
         Node* copy = cells.emplace_back(InstantiateCopy(cell, content->node()));
         copy->name = "cell" + std::to_string(i);
@@ -36,6 +38,7 @@ void Carousel::Bind(Binder& binder) {
     // The shared strip has no pattern until a screen includes it.
     binder.BindOptional(cell, "cell");
     scrollView = node()->GetComponent<ScrollView>();
+    if (!scrollView) binder.Fail("<Carousel> needs a <ScrollView> beside it");
 }
 
 void Carousel::Update() {

@@ -30,8 +30,7 @@ void FigurePicture::Show(int figureId, int equipId) {
     }
     if (!anim || figureId != shownFigureId) {
         Clear();
-        const Node* picture = Instantiate(spriteAnimFolder + master->prefabName, node());
-        anim = picture ? picture->GetComponent<SpriteAnim>() : nullptr;
+        anim = &Instantiate(spriteAnimFolder + master->prefabName, node())->Require<SpriteAnim>();
         shownFigureId = figureId;
     }
     const EquipMaster* equip = Masters().equipMaster.Find(equipId);

@@ -238,7 +238,7 @@ private:
 
     void Walk() {
         pilot.Step(glanceFrames);
-        if (!DirectionSelectJob::instance() || PopupManager::instance()->IsPopup()) return;
+        if (!DirectionSelectJob::instance() || IsPopupShown()) return;
         if (const auto use = Strategy::DueItem()) return chores.Use(*use);
         const MapCell step = SugorokuSystem::Neighbour({}, Strategy::ChooseWay(dice));
         const char* arrow = step.y < 0 ? (step.x < 0 ? "topLeftCursor" : "topRightCursor")
@@ -249,13 +249,17 @@ private:
         pilot.Step(3 * glanceFrames);
     }
 
+    /// A scene that lacks its pop-up manager is the game's to refuse, in a frame of its own.
+    static bool IsPopupShown() {
+        const PopupManager* popups = PopupManager::instance();
+        return popups && popups->IsPopup();
+    }
+
     /// Rewards and scenes follow one another on the map with a frame between them.
     bool IsMapAtRest() {
         for (int i = 0; i < glanceFrames; ++i, pilot.Step()) {
             const WorldMapJob* map = WorldMapJob::instance();
-            if (!map || !map->enableButton() || PopupManager::instance()->IsPopup() ||
-                CutSceneJob::instance())
-                return false;
+            if (!map || !map->enableButton() || IsPopupShown() || CutSceneJob::instance()) return false;
         }
         return true;
     }

@@ -40,7 +40,7 @@ void Enter(Pilot& pilot, int questId, PanelEffect effect, SugorokuData::Sugoroku
     // What a rich save has achieved is announced first.
     for (int frame = 0; frame < fadeFrames; ++frame) {
         pilot.Step();
-        if (PopupManager::instance()->IsPopup()) {
+        if (PopupManager::Required().IsPopup()) {
             pilot.Back();
             frame = 0;
         }

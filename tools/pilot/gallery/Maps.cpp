@@ -41,8 +41,8 @@ void ShowWorld(Gallery& gallery, const std::string& name, const Staging::Prepare
 void ShowChapter(Gallery& gallery, const std::string& name, int chapter, const Staging::Prepare& prepare) {
     Staging::OpenEmptyMenu(gallery.pilot, prepare);
     CreatePrefab::CreateMenu(fmt::format("ChapterMap{:02}", chapter));
-    NaviJob::instance()->SetMenuDisp(false);
-    ChapterMapJob::instance()->Initialize(chapter);
+    NaviJob::Required().SetMenuDisp(false);
+    ChapterMapJob::Required().Initialize(chapter);
     gallery.Shot(name, 90);
 }
 
@@ -64,15 +64,15 @@ const Gallery::Wing maps("maps", [](Gallery& gallery) {
 
     Staging::OpenEmptyMenu(pilot,
                            [](SaveData& save) { save.questDataList.AddPlayedCutScene(firstQuestOpening); });
-    NaviJob::instance()->SetMenuDisp(false);
+    NaviJob::Required().SetMenuDisp(false);
     CreatePrefab::CreateMenu("EventViewerBG");
     CreatePrefab::CreateMenu("EventViewer");
     EventViewerJob::playCutSceneID = firstQuestOpening;
-    EventViewerJob::instance()->Initialize(firstQuest);
+    EventViewerJob::Required().Initialize(firstQuest);
     gallery.Shot("events");
 
     pilot.Tap("playButton");
-    EventViewerBG::instance()->SetDispButton(true);
+    EventViewerBG::Required().SetDispButton(true);
     Staging::Run(CutSceneJob::PlayCutScene(firstQuestOpening));
     gallery.Shot("replay", 240);
 });

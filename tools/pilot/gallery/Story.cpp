@@ -53,9 +53,9 @@ const Gallery::Wing story("story", [](Gallery& gallery) {
     reward("crown", [](auto& popup) { popup.InitializeCrown(); });
     reward("companion", [](auto& popup) { popup.InitializeCharacter(2); });
 
-    PopupManager::instance()->Show("PopUpNewQuest", [] { PopUpNewQuest::instance()->Initialize(2); });
+    PopupManager::Required().Show("PopUpNewQuest", [] { PopUpNewQuest::Required().Initialize(2); });
     ShowNotice(gallery, "new-quest");
-    PopupManager::instance()->Show("PopUpNewChapter", [] { PopUpNewChapter::instance()->Initialize(1); });
+    PopupManager::Required().Show("PopUpNewChapter", [] { PopUpNewChapter::Required().Initialize(1); });
     ShowNotice(gallery, "new-chapter");
 });
 

@@ -26,7 +26,7 @@ const Gallery::Wing title("title", [](Gallery& gallery) {
     Staging::OpenEmptyMenu(pilot);
     pilot.Tap("menuButton");
     gallery.Shot("main-menu");
-    NowConnecting::instance()->SetLabel(TextMaster::GetText(busyText));
+    NowConnecting::Required().SetLabel(TextMaster::GetText(busyText));
     NowConnecting::SetIsConnect(true);
     gallery.Shot("busy");
 });

@@ -37,13 +37,13 @@ void PrepareTroop(SaveData& save) {
 /// Every road to these screens hides the menu's button.
 void OpenStage(Pilot& pilot) {
     Staging::OpenEmptyMenu(pilot, PrepareTroop);
-    NaviJob::instance()->SetMenuDisp(false);
+    NaviJob::Required().SetMenuDisp(false);
 }
 
 void OpenSelection(Pilot& pilot, SelectType type, int itemId) {
     OpenStage(pilot);
     CreatePrefab::CreateMenu("CharaSelect");
-    CharacterSelectJob::instance()->Initialize(type, itemId, 0);
+    CharacterSelectJob::Required().Initialize(type, itemId, 0);
 }
 
 const Gallery::Wing troop("troop", [](Gallery& gallery) {
@@ -51,7 +51,7 @@ const Gallery::Wing troop("troop", [](Gallery& gallery) {
     OpenSelection(pilot, SelectType::ItemUse, potion);
     gallery.Shot("item-target");
     OpenSelection(pilot, SelectType::Party, 0);
-    CharacterSelectJob::instance()->SetQuest(firstQuest, 2);
+    CharacterSelectJob::Required().SetQuest(firstQuest, 2);
     pilot.Tap("cell1");
     if (Sight::Take().Find("selectButton")) pilot.Tap("selectButton");
     gallery.Shot("party");

@@ -1,0 +1,155 @@
+#include "core/screen/SingleInstance.h"
+#include "engine/layout/Templates.h"
+#include "engine/routine/Stream.h"
+#include "engine/ui/Slider.h"
+#include "support/StageTest.h"
+
+namespace Ombrisel2 {
+namespace {
+
+using testing::HasSubstr;
+using TemplateFaults = StageTest;
+
+/// What a template that parses but that the code cannot use is refused with: the first of its faults.
+std::string RefusalOf(const std::string& path) {
+    try {
+        Instantiate(path, Engine::Get().SceneRoot());
+    } catch (const ResourceFault& fault) {
+        return fault.what();
+    }
+    return "nothing";
+}
+
+TEST_F(TemplateFaults, ATemplateThatTheCodeCannotUseIsRefusedWholeWithItsFileAndLine) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"Tests/Nowhere", "Tests/Nowhere.xml: not found"},
+        {"Tests/UnknownComponent", "Tests/UnknownComponent.xml:3: unknown component <Slidr>"},
+        {"Tests/MissingInclude", "Tests/MissingInclude.xml:2: cannot include \"Tests/Barr\""},
+        {"Tests/UnboundField", "Tests/UnboundField.xml:2: nothing named 'yesButton' fits that field"},
+    };
+    for (const auto& [path, refusal] : cases) EXPECT_EQ(RefusalOf(path), refusal);
+    ExpectErrors({"Not found resource Tests/Nowhere", "UnknownComponent.xml:3",
+                  "Not found resource Tests/Barr", "MissingInclude.xml:2", "UnboundField.xml:2",
+                  "UnboundField.xml:2", "UnboundField.xml:2", "UnboundField.xml:2"});
+}
+
+TEST_F(TemplateFaults, WhatTheCodeRequiresOfALayoutNamesItsTemplateAndNode) {
+    const Node* widgets = Show("Widgets");
+    const Node& strip = widgets->Require("strip");
+    EXPECT_EQ(strip.name, "strip");
+    const auto refusal = [](auto require) -> std::string {
+        try {
+            require();
+        } catch (const ResourceFault& fault) {
+            return fault.what();
+        }
+        return "nothing";
+    };
+    EXPECT_THAT(refusal([&] { widgets->Require("nowhere"); }),
+                testing::MatchesRegex("Tests/Widgets.xml:1: .* has no node named 'nowhere' below it"));
+    EXPECT_THAT(refusal([&] { strip.Require<Slider>(); }),
+                testing::MatchesRegex("Tests/Widgets.xml:[0-9]+: 'strip' has no <Slider>"));
+    EXPECT_EQ(&widgets->RequireInChildren<Slider>(), widgets->Require("volume").GetComponent<Slider>());
+    EXPECT_THAT(refusal([&] { strip.RequireInChildren<Slider>(); }),
+                HasSubstr("'strip' has no <Slider> on it or below it"));
+}
+
+class Lonely : public SingleInstance<Lonely> {};
+
+TEST_F(TemplateFaults, ASceneWithoutAComponentThatTheCodeRequiresNamesTheScene) {
+    try {
+        Lonely::Required();
+        ADD_FAILURE() << "no fault";
+    } catch (const ResourceFault& fault) {
+        EXPECT_STREQ(fault.what(), "nothing in the scene has a <Lonely>");
+        EXPECT_EQ(fault.file, "");
+    }
+    Engine::Get().SceneRoot()->AddComponent<Lonely>();
+    EXPECT_EQ(&Lonely::Required(), Lonely::instance());
+}
+
+Routine CountFrames(int& frames) {
+    for (;; ++frames) co_yield NextFrame;
+}
+
+Routine BuildLate(std::string path) {
+    co_yield WaitForSeconds(0.1f);
+    Instantiate(path, Engine::Get().SceneRoot());
+    ADD_FAILURE() << "went on after the fault";
+}
+
+Routine BuildNested(std::string path) {
+    co_yield BuildLate(std::move(path));
+    ADD_FAILURE() << "went on after the fault";
+}
+
+TEST(TemplateFault, HaltsTheEngineWhereverAFrameMeetsItAndTheGameIsToldOnce) {
+    const std::pair<std::string, std::function<void()>> meetings[] = {
+        {"a nested routine",
+         [] {
+             Engine::Get().SceneRoot()->AddComponent<Component>()->StartRoutine(
+                 BuildNested("Tests/UnknownComponent"));
+         }},
+        {"a scene's building",
+         [] {
+             Engine::Get().AddScene("Broken", [](Node* root) { Instantiate("Tests/MissingInclude", root); });
+             Engine::Get().LoadScene("Broken");
+         }},
+        {"a subscription",
+         [] {
+             EveryFrame(Engine::Get().SceneRoot()->AddComponent<Component>()).Subscribe([] {
+                 Instantiate("Tests/UnboundField", Engine::Get().SceneRoot());
+             });
+         }},
+        {"an empty handle", [] {
+             const Handle<Node> node = Engine::Get().SceneRoot()->AddChild();
+             Destroy(node);
+             // Destruction takes effect at the end of the frame, so the handle is empty from the second on.
+             EveryFrame(Engine::Get().SceneRoot()->AddComponent<Component>()).Subscribe([node] {
+                 node->name = "gone";
+             });
+         }}};
+    for (const auto& [where, meet] : meetings) {
+        SCOPED_TRACE(where);
+        Pilot pilot(StageOptions());
+        pilot.Step();
+        int told = 0;
+        Engine::Get().onResourceFault = [&](const ResourceFault& fault) {
+            ++told;
+            EXPECT_THAT(
+                std::string(fault.what()),
+                testing::AnyOf(testing::StartsWith("Tests/"), "a <Node> that the code follows is not there"));
+            Engine::Get().QuitAfter(0.5f, 2);
+        };
+        int frames = 0;
+        Engine::Get().PersistentRoot()->AddComponent<Component>()->StartRoutine(CountFrames(frames));
+        meet();
+        pilot.Step(10);
+        EXPECT_TRUE(Engine::Get().IsHalted());
+        EXPECT_EQ(told, 1);
+        const int framesAtHalt = frames;
+        pilot.Step(20);
+        EXPECT_EQ(frames, framesAtHalt) << "a routine ran in a halted engine";
+        EXPECT_FALSE(pilot.HasQuit());
+        pilot.Step(20);
+        EXPECT_TRUE(pilot.HasQuit());
+        EXPECT_EQ(pilot.GameExitStatus(), 2);
+        EXPECT_EQ(told, 1);
+        EXPECT_THAT(pilot.Errors(), testing::SizeIs(testing::Ge(1u)));
+    }
+}
+
+TEST(TemplateFault, WithNobodyToTellTheEngineLogsItAndQuitsWithStatusTwo) {
+    Pilot pilot(StageOptions());
+    pilot.Step();
+    EveryFrame(Engine::Get().SceneRoot()->AddComponent<Component>()).Subscribe([] {
+        Instantiate("Tests/Nowhere", Engine::Get().SceneRoot());
+    });
+    pilot.Step();
+    EXPECT_TRUE(pilot.HasQuit());
+    EXPECT_EQ(pilot.GameExitStatus(), 2);
+    EXPECT_THAT(pilot.Errors(), testing::Contains("Tests/Nowhere.xml: not found"));
+}
+
+}  // namespace
+}  // namespace Ombrisel2
