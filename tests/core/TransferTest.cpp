@@ -135,11 +135,12 @@ TEST_F(Transfer, TheServerAnswersCurlAndGuardsItsFolder) {
 /// A client that sends its request a line at a time, and as a rule never its end.
 class TricklingClient {
 public:
-    explicit TricklingClient(int port) : socket(::socket(AF_INET, SOCK_STREAM, 0)) {
+    explicit TricklingClient(int port, std::string_view code = "ABCD2345")
+        : socket(::socket(AF_INET, SOCK_STREAM, 0)) {
         sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(static_cast<uint16_t>(port))};
         address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
         open = connect(socket, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0 &&
-               Send("GET /ombrisel2/php/fileload.php?file=ABCD2345 HTTP/1.1\r\n");
+               Send(fmt::format("GET /ombrisel2/php/fileload.php?file={} HTTP/1.1\r\n", code));
     }
     TricklingClient(const TricklingClient&) = delete;
     ~TricklingClient() { close(socket); }
@@ -250,7 +251,7 @@ TEST_F(Transfer, TheServerHoldsAnUploadOnceAndGivesItBack) {
     EXPECT_LT(StatusKiB(id, "VmRSS") - resident, static_cast<long>(largestUpload / 2 / 1024));
 }
 
-TEST_F(Transfer, TheServerTakesAHeadUpToAHundredFieldsAnd32KiB) {
+TEST_F(Transfer, TheServerTakesAHeadUpToAHundredFieldsOf8000BytesAnd32KiB) {
     const TransferServer server(scratch.path / "store");
     const int port = std::stoi(server.url.substr(server.url.rfind(':') + 1));
     struct Head {
@@ -260,10 +261,9 @@ TEST_F(Transfer, TheServerTakesAHeadUpToAHundredFieldsAnd32KiB) {
         std::string_view status;
     };
     // Served, the download finds no such save.
-    const Head heads[] = {{100, 1, "\r\n", "HTTP/1.1 404"},
-                          {101, 1, "\r\n", "HTTP/1.1 431"},
-                          {4, 8000, "\r\n", "HTTP/1.1 404"},
-                          {5, 8000, "\r\n", "HTTP/1.1 431"},
+    const Head heads[] = {{100, 1, "\r\n", "HTTP/1.1 404"},  {101, 1, "\r\n", "HTTP/1.1 431"},
+                          {4, 7900, "\r\n", "HTTP/1.1 404"}, {5, 7900, "\r\n", "HTTP/1.1 431"},
+                          {1, 7993, "\r\n", "HTTP/1.1 404"}, {1, 7994, "\r\n", "HTTP/1.1 431"},
                           {3, 1, "\n", "HTTP/1.1 404"}};
     for (const Head& head : heads) {
         SCOPED_TRACE(fmt::format("{} fields of {}", head.fields, head.length));
@@ -299,6 +299,18 @@ TEST_F(Transfer, TheServerSendsASaveOnceAndWholeWhateverRangesAreAsked) {
                 .ReadLine();
         EXPECT_EQ(answer, fmt::format("200 {}", mine.size()));
     }
+}
+
+TEST_F(Transfer, TheServerSendsASaveWholeToARequestWithABodyThatItDoesNotRead) {
+    const TransferServer server(scratch.path / "store");
+    Files::WriteSafely(file, SaveOf(4 << 20));
+    const std::string code = Upload(CloudAt(server.url));
+    // Closed with the body unread, the connection was reset, and the save cut short on its way.
+    const TricklingClient client(std::stoi(server.url.substr(server.url.rfind(':') + 1)), code);
+    ASSERT_TRUE(client.Send("Content-Length: 200000\r\n\r\n" + std::string(200000, 'b')));
+    const std::string answer = client.Answer();
+    EXPECT_THAT(answer, StartsWith("HTTP/1.1 200"));
+    EXPECT_TRUE(answer.ends_with(SaveOf(4 << 20))) << answer.size();
 }
 
 TEST_F(Transfer, TheDeleteComesFirstAndTheFormHasTheFileAndTheVersion) {

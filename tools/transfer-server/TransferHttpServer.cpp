@@ -87,14 +87,16 @@ public:
                 head += "\r\n";
                 return Head::Whole;
             }
-            if (!requestLine && ++fields > TransferHttpServer::largestHeadFields) return Head::TooLarge;
+            if (!requestLine && (++fields > TransferHttpServer::largestHeadFields ||
+                                 line.size() > TransferHttpServer::largestField)) {
+                return Head::TooLarge;
+            }
             if (!line.empty() && (requestLine || !IsRange(line))) head.append(line).append("\r\n");
             line.clear();
         }
     }
 
-    /// Answers that the head is too large, then reads and drops what the client still sends until it closes,
-    /// a deadline or the limit, since a connection closed with bytes unread is reset and the answer lost.
+    /// Answers that the head is too large, and finishes as `FinishAnswer` does.
     void RefuseHead() {
         constexpr std::string_view answer =
             "HTTP/1.1 431 Request Header Fields Too Large\r\n"
@@ -105,6 +107,12 @@ public:
             if (wrote <= 0) return;
             sent += static_cast<size_t>(wrote);
         }
+        FinishAnswer();
+    }
+
+    /// Ends the sending side, then reads and drops what the client still sends until it closes, the read's
+    /// deadline or the limit: a connection closed with bytes unread is reset, and the answer lost with it.
+    void FinishAnswer() {
         ::shutdown(sock, SHUT_WR);
         while (Fill() > 0) {
         }
@@ -218,6 +226,8 @@ bool TransferHttpServer::process_and_close_socket(socket_t socket) {
         case Head::Whole: {
             bool closed = false;
             answered = process_request(stream, true, closed, nullptr);
+            // The library answers some requests without reading their bodies, a GET's among them.
+            if (answered) stream.FinishAnswer();
             break;
         }
         case Head::TooLarge:
