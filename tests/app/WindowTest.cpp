@@ -3,8 +3,11 @@
 #include "data/global/Global.h"
 #include "engine/backend/Desktop.h"
 #include "engine/base/Files.h"
+#include "engine/base/Strings.h"
+#include "pilot/TemporaryFolder.h"
 #include "support/GameTest.h"
 #include "support/Process.h"
+#include "support/ResourceCopy.h"
 
 namespace Ombrisel2 {
 namespace {
@@ -190,12 +193,33 @@ TEST_F(WindowTest, WithNoDisplayTheGameSaysSoInOneLine) {
 }
 
 TEST_F(WindowTest, WithNoResourcesTheGameSaysSoInOneLine) {
-    const fs::path strayed = dataHome.path / "strayed";
-    fs::copy_file(BuiltGame(), strayed);
-    game.emplace(CommandLine(strayed));
-    EXPECT_THAT(game->ReadLine(), HasSubstr("resources is missing"));
-    EXPECT_EQ(game->ReadAll(), "");
-    EXPECT_EQ(game->Wait(), 1);
+    // With the folder gone, or with no styles, which every build writes and which are read first.
+    for (const bool hasFolder : {false, true}) {
+        SCOPED_TRACE(hasFolder);
+        const TemporaryFolder place;
+        const fs::path strayed = place.path / "strayed";
+        fs::copy_file(BuiltGame(), strayed);
+        if (hasFolder) LinkResourcesWithout(place.path / "resources", "Styles.xml");
+        game.emplace(CommandLine(strayed));
+        EXPECT_THAT(game->ReadLine(),
+                    HasSubstr(hasFolder ? "resources/Styles.xml is missing" : "resources is missing"));
+        EXPECT_EQ(game->ReadAll(), "");
+        EXPECT_EQ(game->Wait(), 1);
+    }
+}
+
+TEST_F(WindowTest, ALayoutThatTheCodeCannotUseEndsTheGameInOneLineWithTheFileNamed) {
+    const TemporaryFolder place;
+    fs::copy_file(BuiltGame(), place.path / "ombrisel2");
+    const std::string bar = Files::Read(Desktop::ResourceFolder() / "Ui/Bar.xml").value();
+    LinkResourcesWith(place.path / "resources", "Ui/Bar.xml", ReplaceAll(bar, "<Slider/>", "<Slidr/>"));
+    game.emplace(CommandLine(place.path / "ombrisel2"));
+    EXPECT_EQ(
+        game->ReadAll(),
+        "ombrisel2: the resource Ui/Bar.xml cannot be used: line 3: unknown component <Slidr>; build or "
+        "install the game again.\n");
+    EXPECT_EQ(game->Wait(), 2);
+    EXPECT_FALSE(fs::exists(pilot.Home() / "savedata.dat"));
 }
 
 TEST_F(WindowTest, WithNowhereToSaveTheGameWarnsAndRuns) {

@@ -10,6 +10,7 @@
 #include "pilot/TemporaryFolder.h"
 #include "questboard/board/DirectionSelectJob.h"
 #include "support/GameTest.h"
+#include "support/ResourceCopy.h"
 
 namespace Ombrisel2 {
 namespace {
@@ -146,20 +147,6 @@ TEST_F(TitleTest, TheReturnToTheMapAbandonsTheRunForGood) {
     EXPECT_FALSE(Offers("worldMapButton"));
 }
 
-/// A copy of the built resources, made of links to their files, without the one at `left`.
-void LinkResourcesWithout(const std::filesystem::path& copy, const std::filesystem::path& left) {
-    const std::filesystem::path built = Desktop::ResourceFolder();
-    for (const std::filesystem::directory_entry& entry :
-         std::filesystem::recursive_directory_iterator(built)) {
-        const std::filesystem::path relative = entry.path().lexically_relative(built);
-        if (entry.is_directory()) {
-            std::filesystem::create_directories(copy / relative);
-        } else if (relative != left) {
-            std::filesystem::create_symlink(entry.path(), copy / relative);
-        }
-    }
-}
-
 TEST(DamagedLayout, EndsTheGameBeforeAnythingIsBuiltAndNamesItsFileAndLine) {
     // Cut short or gone, each of these once left the game to follow a screen or a part that it never had.
     enum class Fault { CutShort, Gone };
@@ -188,12 +175,6 @@ TEST(DamagedLayout, EndsTheGameBeforeAnythingIsBuiltAndNamesItsFileAndLine) {
         EXPECT_THAT(pilot.Errors(), testing::ElementsAre(testing::MatchesRegex(path + where)));
         EXPECT_FALSE(std::filesystem::exists(pilot.Home() / "savedata.dat"));
     }
-}
-
-/// A copy of the built resources with the file at `path` given another text.
-void LinkResourcesWith(const std::filesystem::path& copy, const std::string& path, std::string_view text) {
-    LinkResourcesWithout(copy, path);
-    Files::WriteSafely(copy / path, text);
 }
 
 TEST(DamagedLayout, OneThatParsesButThatTheCodeCannotUseEndsTheGameAndNamesItsFile) {
