@@ -28,9 +28,9 @@ TEST_F(TemplateFaults, ATemplateThatTheCodeCannotUseIsRefusedWholeWithItsFileAnd
         {"Tests/UnboundField", "Tests/UnboundField.xml:2: nothing named 'yesButton' fits that field"},
     };
     for (const auto& [path, refusal] : cases) EXPECT_EQ(RefusalOf(path), refusal);
-    ExpectErrors({"Not found resource Tests/Nowhere", "UnknownComponent.xml:3",
-                  "Not found resource Tests/Barr", "MissingInclude.xml:2", "UnboundField.xml:2",
-                  "UnboundField.xml:2", "UnboundField.xml:2", "UnboundField.xml:2"});
+    ExpectErrors({"Tests/Nowhere.xml: not found", "UnknownComponent.xml:3", "Tests/Barr.xml: not found",
+                  "MissingInclude.xml:2", "UnboundField.xml:2", "UnboundField.xml:2", "UnboundField.xml:2",
+                  "UnboundField.xml:2"});
 }
 
 TEST_F(TemplateFaults, WhatTheCodeRequiresOfALayoutNamesItsTemplateAndNode) {
