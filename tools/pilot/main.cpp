@@ -103,6 +103,9 @@ static int Run(int argc, char** argv) {
         std::cout << ToLine({{"errors", Json::array({*missing})}}) << std::endl;
         return 1;
     }
+    // Beyond the campaign, which reports how far it came, and the driver, which obeys to the end, a mode
+    // stops where the game has ended itself: its log says why.
+    options.stopWhenTheGameEnds = !app.got_subcommand("drive") && !app.got_subcommand("campaign");
     Pilot pilot(options);
     Json report;
     try {
@@ -110,6 +113,7 @@ static int Run(int argc, char** argv) {
     } catch (const ResourceFault& fault) {
         // The pilot's own calls into the game, between its frames, can meet a layout that lacks a part.
         Log::Error("{}", fault.what());
+    } catch (const Pilot::GameEnded&) {
     }
     report["errors"] = pilot.Errors();
     // A game that ended itself for a failure, such as unreadable data, did not reach the mode's end.
