@@ -190,12 +190,20 @@ TEST_F(WindowTest, WithNoDisplayTheGameSaysSoInOneLine) {
 }
 
 TEST_F(WindowTest, WithNoResourcesTheGameSaysSoInOneLine) {
-    const fs::path strayed = dataHome.path / "strayed";
+    const fs::path strayed = dataHome.path / "strayed" / "ombrisel2";
+    fs::create_directory(strayed.parent_path());
     fs::copy_file(BuiltGame(), strayed);
-    game.emplace(CommandLine(strayed));
-    EXPECT_THAT(game->ReadLine(), HasSubstr("resources is missing"));
-    EXPECT_EQ(game->ReadAll(), "");
-    EXPECT_EQ(game->Wait(), 1);
+    const fs::path folder = strayed.parent_path() / "resources";
+    // A folder that no build has filled lacks its styles, which are read first of all.
+    for (const auto& [isMade, missing] :
+         {std::pair<bool, fs::path>{false, folder}, {true, folder / "Styles.xml"}}) {
+        if (isMade) fs::create_directory(folder);
+        game.emplace(CommandLine(strayed));
+        EXPECT_EQ(game->ReadLine(), fmt::format("ombrisel2: the {} {} is missing; ./run.sh builds it",
+                                                isMade ? "resource" : "folder", missing.string()));
+        EXPECT_EQ(game->ReadAll(), "");
+        EXPECT_EQ(game->Wait(), 1);
+    }
 }
 
 TEST_F(WindowTest, WithNowhereToSaveTheGameWarnsAndRuns) {
