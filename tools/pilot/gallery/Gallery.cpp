@@ -10,10 +10,6 @@ std::map<std::string, Gallery::Visit>& Wings() {
     return wings;
 }
 
-/// Thrown after a frame in which the game halted on a resource that it cannot use: the rest of the wing would
-/// follow what the game never made. The fault is in the log already.
-struct Halted {};
-
 }  // namespace
 
 Gallery::Wing::Wing(const char* name, Visit visit) {
@@ -23,20 +19,12 @@ Gallery::Wing::Wing(const char* name, Visit visit) {
 int Gallery::Tour(Pilot& pilot, const std::filesystem::path& folder, const std::string& only) {
     std::filesystem::create_directories(folder);
     Gallery gallery(pilot, folder);
-    pilot.afterFrame = [] {
-        if (Engine::Get().IsHalted()) throw Halted();
-    };
-    try {
-        for (const auto& [name, visit] : Wings()) {
-            if (name.find(only) == name.npos) continue;
-            pilot.StartAfresh();
-            gallery.wing = name;
-            visit(gallery);
-        }
-    } catch (const Halted&) {
-        // The tour ends with the game, whose status says so.
+    for (const auto& [name, visit] : Wings()) {
+        if (name.find(only) == name.npos) continue;
+        pilot.StartAfresh();
+        gallery.wing = name;
+        visit(gallery);
     }
-    pilot.afterFrame = nullptr;
     return gallery.shots;
 }
 

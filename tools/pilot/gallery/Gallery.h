@@ -18,8 +18,7 @@ public:
         Wing(const char* name, Visit visit);
     };
 
-    /// Visits every wing whose name contains `only`, and gives the number of pictures. It stops after a frame
-    /// in which the game halts on a resource that it cannot use, as the game then ends.
+    /// Visits every wing whose name contains `only`, and gives the number of pictures.
     static int Tour(Pilot& pilot, const std::filesystem::path& folder, const std::string& only = {});
 
     /// Lets the screen settle for so many frames, and saves it as "<wing>-<name>.png".
