@@ -206,8 +206,8 @@ TEST_F(MissingSpellEffectTest, TheSpellStillWorks) {
     EXPECT_EQ(player().mp, 40);
 }
 
-/// A battle whose layout lacks the chests' part, which a board without chests follows only as a choice is
-/// cleared; the fault is an error in the log, which the test expects.
+/// A battle whose layout lacks the chests' part, which a board without chests first follows when it clears
+/// a choice; the fault is an error in the log, which the test expects.
 class ChestlessLayoutTest : public BattleSceneTest {
     void TearDown() override {
         EXPECT_THAT(pilot.Errors(), testing::Contains(testing::HasSubstr("<BattlePanelItem>")));
@@ -217,8 +217,8 @@ class ChestlessLayoutTest : public BattleSceneTest {
 TEST_F(ChestlessLayoutTest, AChoiceEndedWithAPartMissingIsToldWithoutACrash) {
     Destroy(BattlePanelItem::instance());
     pilot.Step();
-    // Auto battle ends the choosing with no tap, so that the first to follow the part clears the choice as
-    // it goes: a throw there would leave a destructor.
+    // Auto battle ends the choosing with no tap, so that the clearing, in a destructor, is the first to
+    // follow the part.
     NaviJob::Required().audoBattleButtonAction();
     pilot.Step(60);
 }
