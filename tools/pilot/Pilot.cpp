@@ -43,6 +43,7 @@ void Pilot::Step(int count) {
         if (++frames % framesBetweenTraces == 0) Canvas::DrawScene(list);
         if (engine->IsQuitRequested()) Quit();
         if (afterFrame) afterFrame();
+        if (stopsOnHalt && engine->IsHalted()) throw Halted();
     }
 }
 

@@ -84,6 +84,12 @@ public:
     /// Runs after every frame.
     std::function<void()> afterFrame;
 
+    /// Thrown by `Step` when `stopsOnHalt`, after a frame in which the game halted on a resource that it
+    /// cannot use. The fault is in the log already.
+    struct Halted {};
+    /// For a mode that scripts the game, and would go on to follow what the halted game never made.
+    bool stopsOnHalt = false;
+
 private:
     void Start();
     void Send(InputEvent event);
