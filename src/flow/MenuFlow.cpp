@@ -7,6 +7,9 @@
 #include "flow/MapSelectFlow.h"
 #include "flow/TroopFlow.h"
 #include "menus/equip/EquipListJob.h"
+#include "menus/extras/AchievementsJob.h"
+#include "menus/extras/ExtraContentsJob.h"
+#include "menus/settings/EtcJob.h"
 #include "questboard/shop/ShopMenuJob.h"
 #include "shell/bar/NaviJob.h"
 
@@ -16,9 +19,12 @@ namespace {
 using PauseType = Flick::PauseType;
 
 /// Opens a screen that runs by itself, and holds swipes off until it is gone.
+template <class Screen>
 Routine Visit(const char* key, PauseType pause) {
     Flick::Pause(true, pause);
     const Handle<Node> screen = CreatePrefab::CreateMenu(key);
+    // Without its job nothing would close the screen.
+    screen->Require<Screen>();
     while (screen) co_yield NextFrame;
     co_yield NextFrame;
     Flick::Pause(false, pause);
@@ -82,15 +88,15 @@ Routine CrystalSequence() {
 }
 
 Routine AchievementSequence() {
-    return Visit("Achievements", PauseType::Default);
+    return Visit<AchievementsJob>("Achievements", PauseType::Default);
 }
 
 Routine ExtraSequence() {
-    return Visit("ExtraContents", PauseType::Default);
+    return Visit<ExtraContentsJob>("ExtraContents", PauseType::Default);
 }
 
 Routine EtcSequence() {
-    co_yield Visit("Etc", PauseType::EtcPause);
+    co_yield Visit<EtcJob>("Etc", PauseType::EtcPause);
     NaviJob::Required().SetMenuDisp(true);
 }
 

@@ -1,8 +1,10 @@
 #include "battle/BattleRoot.h"
 #include "battle/flow/SpellFlow.h"
 #include "battle/view/BattleChara.h"
+#include "battle/view/BattlePanelItem.h"
 #include "battle/view/BattleResult.h"
 #include "pilot/Duel.h"
+#include "shell/bar/NaviJob.h"
 #include "shell/cutscene/CutSceneJob.h"
 #include "support/GameTest.h"
 #include "support/TestData.h"
@@ -202,6 +204,23 @@ TEST_F(MissingSpellEffectTest, TheSpellStillWorks) {
     Learn(Effect::Param, 0, 100).prefabName = "Effect_Lost";
     Cast();
     EXPECT_EQ(player().mp, 40);
+}
+
+/// A battle whose layout lacks the chests' part, which a board without chests first follows when it clears
+/// a choice; the fault is an error in the log, which the test expects.
+class ChestlessLayoutTest : public BattleSceneTest {
+    void TearDown() override {
+        EXPECT_THAT(pilot.Errors(), testing::Contains(testing::HasSubstr("<BattlePanelItem>")));
+    }
+};
+
+TEST_F(ChestlessLayoutTest, AChoiceEndedWithAPartMissingIsToldWithoutACrash) {
+    Destroy(BattlePanelItem::instance());
+    pilot.Step();
+    // Auto battle ends the choosing with no tap, so that the clearing, in a destructor, is the first to
+    // follow the part.
+    NaviJob::Required().audoBattleButtonAction();
+    pilot.Step(60);
 }
 
 }  // namespace

@@ -10,10 +10,10 @@ namespace {
 using testing::HasSubstr;
 using TemplateFaults = StageTest;
 
-/// What a template that parses but that the code cannot use is refused with: the first of its faults.
-std::string RefusalOf(const std::string& path) {
+/// The fault that `act` is refused with.
+std::string RefusalOf(const std::function<void()>& act) {
     try {
-        Instantiate(path, Engine::Get().SceneRoot());
+        act();
     } catch (const ResourceFault& fault) {
         return fault.what();
     }
@@ -27,7 +27,9 @@ TEST_F(TemplateFaults, ATemplateThatTheCodeCannotUseIsRefusedWholeWithItsFileAnd
         {"Tests/MissingInclude", "Tests/MissingInclude.xml:2: cannot include \"Tests/Barr\""},
         {"Tests/UnboundField", "Tests/UnboundField.xml:2: nothing named 'yesButton' fits that field"},
     };
-    for (const auto& [path, refusal] : cases) EXPECT_EQ(RefusalOf(path), refusal);
+    // A template that parses but that the code cannot use is refused with the first of its faults.
+    for (const auto& [path, refusal] : cases)
+        EXPECT_EQ(RefusalOf([&] { Instantiate(path, Engine::Get().SceneRoot()); }), refusal);
     ExpectErrors({"Tests/Nowhere.xml: not found", "UnknownComponent.xml:3", "Tests/Barr.xml: not found",
                   "MissingInclude.xml:2", "UnboundField.xml:2", "UnboundField.xml:2", "UnboundField.xml:2",
                   "UnboundField.xml:2"});
@@ -37,26 +39,18 @@ TEST_F(TemplateFaults, WhatTheCodeRequiresOfALayoutNamesItsTemplateAndNode) {
     const Node* widgets = Show("Widgets");
     const Node& strip = widgets->Require("strip");
     EXPECT_EQ(strip.name, "strip");
-    const auto refusal = [](auto require) -> std::string {
-        try {
-            require();
-        } catch (const ResourceFault& fault) {
-            return fault.what();
-        }
-        return "nothing";
-    };
-    EXPECT_THAT(refusal([&] { widgets->Require("nowhere"); }),
+    EXPECT_THAT(RefusalOf([&] { widgets->Require("nowhere"); }),
                 testing::MatchesRegex("Tests/Widgets.xml:1: .* has no node named 'nowhere' below it"));
-    EXPECT_THAT(refusal([&] { strip.Require<Slider>(); }),
+    EXPECT_THAT(RefusalOf([&] { strip.Require<Slider>(); }),
                 testing::MatchesRegex("Tests/Widgets.xml:[0-9]+: 'strip' has no <Slider>"));
     EXPECT_EQ(&widgets->RequireInChildren<Slider>(), widgets->Require("volume").GetComponent<Slider>());
-    EXPECT_THAT(refusal([&] { strip.RequireInChildren<Slider>(); }),
+    EXPECT_THAT(RefusalOf([&] { strip.RequireInChildren<Slider>(); }),
                 HasSubstr("'strip' has no <Slider> on it or below it"));
 }
 
 class Lonely : public SingleInstance<Lonely> {};
 
-TEST_F(TemplateFaults, ASceneWithoutAComponentThatTheCodeRequiresNamesTheScene) {
+TEST_F(TemplateFaults, ASceneWithoutAComponentThatTheCodeRequiresIsAFaultOfNoOneFile) {
     try {
         Lonely::Required();
         ADD_FAILURE() << "no fault";

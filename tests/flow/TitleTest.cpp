@@ -201,6 +201,9 @@ TEST(DamagedLayout, OneThatParsesButThatTheCodeCannotUseEndsTheGameAndNamesItsFi
         {"Prefabs/Menu/TermsOfServiceWindow.xml",
          edit("Prefabs/Menu/TermsOfServiceWindow.xml", "\"agreeButton\"", "\"agreeButon\""),
          "Prefabs/Menu/TermsOfServiceWindow.xml:2: nothing named 'agreeButton' fits that field"},
+        {"Prefabs/Menu/TermsOfServiceWindow.xml",
+         edit("Prefabs/Menu/TermsOfServiceWindow.xml", "<TermsOfServiceJob/>", ""),
+         "Prefabs/Menu/TermsOfServiceWindow.xml:1: 'TermsOfServiceWindow' has no <TermsOfServiceJob>"},
         {"Ui/Button.xml", deep, "Ui/Button.xml:1: elements nest more than 64 deep"},
     };
     for (const Case& fault : cases) {

@@ -1,7 +1,11 @@
 #include "core/effect/ScreenFilter.h"
 #include "core/service/ServiceSettings.h"
 #include "core/sound/BGMPlayer.h"
+#include "data/global/BinChecker.h"
+#include "engine/backend/Desktop.h"
+#include "engine/base/Files.h"
 #include "menus/settings/EtcJob.h"
+#include "pilot/TemporaryFolder.h"
 #include "support/MainMenuTest.h"
 #include "support/TransferServer.h"
 
@@ -154,6 +158,42 @@ TEST_F(SettingsTest, ALoadReplacesARunAndTheWorldMapWithEachOther) {
         EXPECT_TRUE(DismissUntil([&] {
             return copiedInRun ? Offers("advanceDirectionDisplay") : Sight::Take().HasScreen("WorldMap");
         }));
+    }
+}
+
+TEST(MenuScreenWithoutItsJob, EndsTheGameNamingItsFileRatherThanStandingOpen) {
+    // Each is waited for until it closes itself, which it cannot do without its job.
+    struct Case {
+        std::string path, job;
+        std::vector<std::string> taps;
+    };
+    const Case cases[] = {
+        {"Prefabs/Menu/MainMenu.xml", "<MainMenuJob bgCollider=\"bg\"/>", {"menuButton"}},
+        {"Prefabs/Menu/Etc.xml", "<EtcJob/>", {"menuButton", "etc"}},
+        {"Prefabs/Menu/Achievements.xml",
+         "<AchievementsJob title=\"categoryTitle\"/>",
+         {"menuButton", "achievement"}},
+        {"Prefabs/Menu/ExtraContents.xml", "<ExtraContentsJob/>", {"menuButton", "extras"}},
+        {"Prefabs/Menu/EnterPassword.xml", "<EnterPasswordJob/>", {"menuButton", "etc", "loadCloudButton"}},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.path);
+        const TemporaryFolder overlay;
+        std::string layout = Files::Read(Desktop::ResourceFolder() / test.path).value();
+        const size_t at = layout.find(test.job);
+        ASSERT_NE(at, layout.npos);
+        Files::WriteSafely(overlay.path / test.path, layout.erase(at, test.job.size()));
+        Pilot pilot({.overlays = {overlay.path}});
+        Staging::OpenEmptyMenu(pilot);
+        for (const std::string& control : test.taps) {
+            pilot.Tap(control);
+            pilot.Step(45);
+        }
+        EXPECT_EQ(pilot.GameExitStatus(), BinChecker::exitStatus);
+        const std::string job = test.job.substr(0, test.job.find_first_of(" /"));
+        EXPECT_THAT(pilot.Errors(),
+                    testing::Contains(testing::AllOf(testing::StartsWith(test.path + ":"),
+                                                     testing::HasSubstr("has no " + job + ">"))));
     }
 }
 

@@ -98,6 +98,12 @@ TEST(CampaignOfAGameThatEndsItself, ALayoutWithoutAPartThatTheCodeNeedsEndsItNam
          "<BattleLayers>"},
         {"Prefabs/Battle/Status.xml", "\"attackEstimation\"", "\"attack\"",
          "Status.xml cannot be used: line 55: 'estimationGrid' has no "},
+        // Both made after the first battle, and waited for until they close.
+        {"Prefabs/Menu/PopUpBattleResult.xml", "<PopUpBattleResultJob rewardSlots=\"6\"/>", "",
+         "PopUpBattleResult.xml cannot be used: line 1: 'PopUpBattleResult' has no <PopUpBattleResultJob>"},
+        {"Prefabs/Menu/PopupRankUp.xml", "<PopUpRankUpJob/>", "",
+         "Scenes/Menu.xml or a layout that it opens cannot be used: nothing in the scene has a "
+         "<PopUpRankUpJob>"},
     };
     for (const auto& [path, cut, put, named] : edits) {
         SCOPED_TRACE(path + " without " + cut);

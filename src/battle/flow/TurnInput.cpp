@@ -8,6 +8,7 @@
 #include "battle/view/BattlePanelObject.h"
 #include "battle/view/BattlePlayer.h"
 #include "core/sound/SEPlayer.h"
+#include "engine/base/Log.h"
 #include "engine/input/Collider.h"
 #include "engine/input/Input.h"
 #include "engine/routine/Stream.h"
@@ -68,9 +69,15 @@ TurnInput::TurnInput(Component* owner) : data(BattleRoot::Data()), figures(Battl
 TurnInput::~TurnInput() {
     // The scene may be going with it.
     if (!BattleChara::instance()) return;
-    ShowHand(false);
-    figures.DispDiskCheck(true);
-    choice && choice->cell ? ClearCursors() : ClearChoice();
+    // A destructor must not throw, and this one may run while a fault unwinds the battle's routine: a part
+    // that the clearing lacks is logged, and the battle goes on without it until it needs it.
+    try {
+        ShowHand(false);
+        figures.DispDiskCheck(true);
+        choice && choice->cell ? ClearCursors() : ClearChoice();
+    } catch (const ResourceFault& fault) {
+        Log::Error("{}", fault.what());
+    }
 }
 
 void TurnInput::ToggleFigures() {

@@ -6,8 +6,9 @@
 
 #include "engine/scene/Node.h"
 
-/// Makes screens and effects from short keys, each under the parent of its layer. An unknown key or a
-/// missing template is logged and gives null.
+/// Makes screens and effects from short keys, each under the parent of its layer. An unknown key is logged
+/// and gives null; a template that is missing or that the code cannot use, or a scene without the layer, is
+/// a `ResourceFault`, as in `Instantiate`.
 namespace Ombrisel2::CreatePrefab {
 
 Node* CreateMenu(std::string_view key);

@@ -72,7 +72,8 @@ Routine TitleJob::ShowBundleProgress() {
 Routine TitleJob::TermsOfService() {
     co_yield WaitUntil(TextMaster::loadDone);
     for (;;) {
-        CreatePrefab::CreateObject("TermsOfServiceWindow", node());
+        // Without it the wait would end at once, and the question be asked again and again.
+        CreatePrefab::CreateObject("TermsOfServiceWindow", node())->Require<TermsOfServiceJob>();
         co_yield TermsOfServiceJob::WaitClosed();
         if (TermsOfServiceJob::agreementType == TermsOfServiceJob::AgreementType::Agree) break;
         co_yield SystemMessageJob::TitleShowMessage(node(), TextMaster::GetText(mustAgreeText),
@@ -111,7 +112,8 @@ Routine TitleJob::WaitForTap() {
 
 Routine TitleJob::LanguageSetting() {
     wait = true;
-    Instantiate("Prefabs/Menu/PopUp_LanguageSetting", node());
+    // Without it the wait would end at once, with the pop-up left open and the last choice taken again.
+    Instantiate("Prefabs/Menu/PopUp_LanguageSetting", node())->Require<PopUpLanguageSetting>();
     co_yield PopUpLanguageSetting::WaitClosed();
     if (PopUpLanguageSetting::selectedLanguage) {
         Preferences::SetInt(GlobalSetting::languagePreference, ToInt(*PopUpLanguageSetting::language));

@@ -87,7 +87,8 @@ bool ItemMenuJob::Back() {
 }
 
 Routine ItemMenuJob::Sell() {
-    CreatePrefab::CreateMenu("SellItemSelect");
+    // Without it the wait would end at once, with the screen left open.
+    CreatePrefab::CreateMenu("SellItemSelect")->Require<SellItemSelectJob>();
     co_yield SellItemSelectJob::WaitClosed();
     haveOwner = false;
 }

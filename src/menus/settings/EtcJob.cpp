@@ -150,7 +150,8 @@ Routine EtcJob::SaveCloud() {
 }
 
 Routine EtcJob::LoadCloud() {
-    CreatePrefab::CreateMenu("EnterPassword");
+    // Without it the wait would end at once, with the screen left open and the last answer taken again.
+    CreatePrefab::CreateMenu("EnterPassword")->Require<EnterPasswordJob>();
     co_yield EnterPasswordJob::WaitClosed();
     if (!EnterPasswordJob::isYes) co_return;
 

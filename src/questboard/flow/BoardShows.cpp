@@ -123,7 +123,8 @@ Routine SugorokuFlowJob::Transition(std::string name) {
 
 Routine SugorokuFlowJob::SelectStartPoint() {
     if (SelectStartPointJob::GetCheckPoint(Run().questLevel).size() <= 1) return {};
-    CreatePrefab::CreateMenu("SelectStartPoint");
+    // Without it the wait would end at once, with the screen left open.
+    CreatePrefab::CreateMenu("SelectStartPoint")->Require<SelectStartPointJob>();
     return SelectStartPointJob::WaitClosed();
 }
 

@@ -20,8 +20,7 @@ constexpr int countPasses = 30;
 }  // namespace
 
 Routine PopUpBattleResultJob::ShowPopup() {
-    CreatePrefab::CreateMenu("PopUpBattleResult");
-    if (instance()) instance()->Initialize();
+    CreatePrefab::CreateMenu("PopUpBattleResult")->Require<PopUpBattleResultJob>().Initialize();
     co_yield WaitClosed();
 }
 

@@ -61,7 +61,8 @@ Routine NaviJob::MainMenu() {
     const std::string hint = naviText ? naviText->Text() : "";
     TutorialCursor::DispCursor(TutorialCursor::Type::Equip, 1);
     TutorialCursor::DispCursor(TutorialCursor::Type::Figure, 1);
-    CreatePrefab::CreateMenu("MainMenu");
+    // Without it the wait would end at once, with the menu open and the last choice taken again.
+    CreatePrefab::CreateMenu("MainMenu")->Require<MainMenuJob>();
     co_yield MainMenuJob::WaitClosed();
 
     const bool wasInQuest = IsBoardShown();

@@ -17,7 +17,7 @@ std::function<bool()> PopUpRankUpJob::Queue(RankUpResult gains) {
     // Shared with the queue, which may outlive the caller.
     const auto shown = std::make_shared<bool>();
     PopupManager::Required().Show(prefabKey, [gains, shown] {
-        if (instance()) instance()->Initialize(gains);
+        Required().Initialize(gains);
         *shown = true;
     });
     return [shown] { return *shown && !instance(); };

@@ -25,7 +25,7 @@ constexpr int blacksmithOfferText = 301001;
 
 template <class T>
 T* Open(std::string_view key) {
-    return CreateMenu(key)->GetComponent<T>();
+    return &CreateMenu(key)->Require<T>();
 }
 
 void HurtParty(SaveData& save) {
