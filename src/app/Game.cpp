@@ -42,20 +42,21 @@ void BuildScene(const std::string& name, Node* root) {
     if (name == SceneName::battle) RequireRunner<BattleFlowJob>(scene, name);
 }
 
-/// Ends the game for a resource that parses but that the code cannot use, naming the file and the fault.
-void EndForResource(const ResourceFault& fault) {
+/// Ends the game for a resource that cannot be read, or that parses but that the code cannot use, naming
+/// the file and the fault.
+void EndForResource(const ResourceFault& fault, std::string_view cannot) {
     const std::string file =
         fault.file.empty() ? fmt::format("Scenes/{}.xml or a layout that it opens", Engine::Get().SceneName())
                            : fault.file;
     const std::string where = fault.line > 0 ? fmt::format("line {}: ", fault.line) : "";
     BinChecker::GameOver(false, "the resource " + file, "build or install the game again",
-                         fmt::format("cannot be used: {}{}", where, fault.problem));
+                         fmt::format("{}: {}{}", cannot, where, fault.problem));
 }
 
 }  // namespace
 
 void StartGame(Engine& engine) {
-    engine.onResourceFault = EndForResource;
+    engine.onResourceFault = [](const ResourceFault& fault) { EndForResource(fault, "cannot be used"); };
     RegisterComponents();
     WireSeams();
     for (const std::string name : {SceneName::title, SceneName::menu, SceneName::battle}) {
@@ -67,9 +68,8 @@ void StartGame(Engine& engine) {
     // A damaged or missing layout would leave its screen half made, and whatever relies on that screen
     // without a part; damaged settings or styles would make another game of it. So the game ends before it
     // builds anything, with each fault logged with its file and line.
-    if (const std::vector<std::string> unreadable = Templates::FindUnreadable(); !unreadable.empty()) {
-        return BinChecker::GameOver(false, "the resource " + unreadable.front() + ".xml",
-                                    "build or install the game again");
+    if (const std::vector<ResourceFault> unreadable = Templates::FindUnreadable(); !unreadable.empty()) {
+        return EndForResource(unreadable.front(), "cannot be read");
     }
     engine.LoadScene(SceneName::title);
 }

@@ -208,18 +208,27 @@ TEST_F(WindowTest, WithNoResourcesTheGameSaysSoInOneLine) {
     }
 }
 
-TEST_F(WindowTest, ALayoutThatTheCodeCannotUseEndsTheGameInOneLineWithTheFileNamed) {
-    const TemporaryFolder place;
-    fs::copy_file(BuiltGame(), place.path / "ombrisel2");
+TEST_F(WindowTest, ALayoutThatCannotBeReadOrUsedEndsTheGameInOneLineThatSaysWhy) {
     const std::string bar = Files::Read(Desktop::ResourceFolder() / "Ui/Bar.xml").value();
-    LinkResourcesWith(place.path / "resources", "Ui/Bar.xml", ReplaceAll(bar, "<Slider/>", "<Slidr/>"));
-    game.emplace(CommandLine(place.path / "ombrisel2"));
-    EXPECT_EQ(
-        game->ReadAll(),
-        "ombrisel2: the resource Ui/Bar.xml cannot be used: line 3: unknown component <Slidr>; build or "
-        "install the game again.\n");
-    EXPECT_EQ(game->Wait(), 2);
-    EXPECT_FALSE(fs::exists(pilot.Home() / "savedata.dat"));
+    std::string deep;
+    for (int i = 0; i < 1000; ++i) deep += "<node>";
+    for (int i = 0; i < 1000; ++i) deep += "</node>";
+    const std::tuple<std::string, std::string, std::string> layouts[] = {
+        {"Ui/Bar.xml", ReplaceAll(bar, "<Slider/>", "<Slidr/>"),
+         "the resource Ui/Bar.xml cannot be used: line 3: unknown component <Slidr>"},
+        {"Ui/Button.xml", deep,
+         "the resource Ui/Button.xml cannot be read: line 1: elements nest more than 64 deep"},
+    };
+    for (const auto& [path, text, told] : layouts) {
+        SCOPED_TRACE(path);
+        const TemporaryFolder place;
+        fs::copy_file(BuiltGame(), place.path / "ombrisel2");
+        LinkResourcesWith(place.path / "resources", path, text);
+        game.emplace(CommandLine(place.path / "ombrisel2"));
+        EXPECT_EQ(game->ReadAll(), "ombrisel2: " + told + "; build or install the game again.\n");
+        EXPECT_EQ(game->Wait(), 2);
+        EXPECT_FALSE(fs::exists(pilot.Home() / "savedata.dat"));
+    }
 }
 
 TEST_F(WindowTest, WithNowhereToSaveTheGameWarnsAndRuns) {

@@ -30,9 +30,9 @@ TEST_F(TemplateFaults, ATemplateThatTheCodeCannotUseIsRefusedWholeWithItsFileAnd
     // A template that parses but that the code cannot use is refused with the first of its faults.
     for (const auto& [path, refusal] : cases)
         EXPECT_EQ(RefusalOf([&] { Instantiate(path, Engine::Get().SceneRoot()); }), refusal);
-    ExpectErrors({"Not found resource Tests/Nowhere", "UnknownComponent.xml:3",
-                  "Not found resource Tests/Barr", "MissingInclude.xml:2", "UnboundField.xml:2",
-                  "UnboundField.xml:2", "UnboundField.xml:2", "UnboundField.xml:2"});
+    ExpectErrors({"Tests/Nowhere.xml: not found", "UnknownComponent.xml:3", "Tests/Barr.xml: not found",
+                  "MissingInclude.xml:2", "UnboundField.xml:2", "UnboundField.xml:2", "UnboundField.xml:2",
+                  "UnboundField.xml:2"});
 }
 
 TEST_F(TemplateFaults, WhatTheCodeRequiresOfALayoutNamesItsTemplateAndNode) {

@@ -42,7 +42,7 @@ TEST_F(Widgets, AFaultyTemplateNamesFileAndLine) {
     ExpectErrors({"Faulty.xml:1: <node> has no attribute 'colour'", "Faulty.xml:2: image=\"NoSuchSprite\"",
                   "Faulty.xml:3: nothing named 'messageLabel'",
                   "Faulty.xml:4: at=", "Faulty.xml:5: cannot include", "Faulty.xml:6: no part named 'Leg'",
-                  "Faulty.xml:7: unknown component", "Not found resource Tests/Nowhere"});
+                  "Faulty.xml:7: unknown component", "Tests/Nowhere.xml: not found"});
 }
 
 TEST_F(Widgets, BoxesCountFromTheirAnchor) {

@@ -227,8 +227,7 @@ TEST(DamagedLayout, OneThatIsGoneFromAFolderWithNoListOfItsFilesEndsTheGameAsWel
         Pilot pilot({.adapt = [&](Platform& platform) { platform.resourceFolders = {folder.path}; }});
         EXPECT_TRUE(pilot.Await("the end", [&] { return pilot.HasQuit(); }, 60));
         EXPECT_EQ(pilot.GameExitStatus(), BinChecker::exitStatus);
-        const std::string name = path.substr(0, path.size() - 4);
-        EXPECT_THAT(pilot.Errors(), testing::Contains("Not found resource " + name));
+        EXPECT_THAT(pilot.Errors(), testing::Contains(path + ": not found"));
     }
 }
 

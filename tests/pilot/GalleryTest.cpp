@@ -21,6 +21,8 @@ TEST(GalleryOfALayoutThatTheCodeCannotUse, StopsNamingItRatherThanFollowingWhatW
         {"Prefabs/Effects/Effect_FigureLevelUp.xml", "<Particles ", "<Particlesx ",
          "Prefabs/Effects/Effect_FigureLevelUp.xml:2: unknown component <Particlesx>",
          BinChecker::exitStatus},
+        // The game ends before it builds anything, and every wing went on to stage a screen in it.
+        {"Ui/Button.xml", "<", "<node><", "Ui/Button.xml:", BinChecker::exitStatus},
         {"Prefabs/Menu/QuestMap.xml", R"(<QuestMapJob mapPlaceOffset="11 10" traveledPanelAlpha="0.35"/>)",
          "", "Prefabs/Menu/QuestMap.xml:1: 'QuestMap' has no <Screen>", 0},
     };

@@ -42,9 +42,13 @@ void Pilot::Step(int count) {
         engine->Step();
         if (++frames % framesBetweenTraces == 0) Canvas::DrawScene(list);
         if (engine->IsQuitRequested()) Quit();
+        StopIfTheGameEnded();
         if (afterFrame) afterFrame();
-        if (stopsOnHalt && engine->IsHalted()) throw Halted();
     }
+}
+
+void Pilot::StopIfTheGameEnded() const {
+    if (options.stopWhenTheGameEnds && (engine->IsHalted() || engine->ExitStatus() != 0)) throw GameEnded();
 }
 
 bool Pilot::Await(const std::string& what, const std::function<bool()>& condition, int mostFrames) {
@@ -119,11 +123,13 @@ void Pilot::Pause() {
 void Pilot::Restart() {
     if (!quit) engine->SetPaused(true);
     Start();
+    StopIfTheGameEnded();
 }
 
 void Pilot::StartAfresh() {
     for (const char* file : {"savedata.dat", "preferences.txt"}) std::filesystem::remove(options.home / file);
     Start();
+    StopIfTheGameEnded();
 }
 
 void Pilot::Quit() {

@@ -33,12 +33,17 @@ struct PilotOptions {
     std::function<void(Platform&)> adapt;
     /// What each start does with its new engine.
     std::function<void(Engine&)> boot = StartGame;
+    /// Whether stepping or starting again throws `Pilot::GameEnded` once the game has ended itself for a
+    /// failure, for a mode that goes on to call the game directly, and would meet what it never made.
+    bool stopWhenTheGameEnds = false;
 };
 
 /// Runs the real game with no window and faster than real time, through the same events as a player.
 /// Positions are in screen units from the top left.
 class Pilot {
 public:
+    struct GameEnded {};
+
     explicit Pilot(PilotOptions options = {});
     ~Pilot();
 
@@ -84,14 +89,9 @@ public:
     /// Runs after every frame.
     std::function<void()> afterFrame;
 
-    /// Thrown by `Step` when `stopsOnHalt`, after a frame in which the game halted on a resource that it
-    /// cannot use. The fault is in the log already.
-    struct Halted {};
-    /// For a mode that scripts the game, and would go on to follow what the halted game never made.
-    bool stopsOnHalt = false;
-
 private:
     void Start();
+    void StopIfTheGameEnded() const;
     void Send(InputEvent event);
 
     PilotOptions options;

@@ -57,10 +57,7 @@ static int Run(int argc, char** argv) {
     std::string only;
     CLI::App* gallery =
         app.add_subcommand("gallery", "Take a picture of every screen and pop-up")->callback([&] {
-            mode = [&](Pilot& pilot) {
-                pilot.stopsOnHalt = true;
-                return Json{{"shots", Gallery::Tour(pilot, folder, only)}};
-            };
+            mode = [&](Pilot& pilot) { return Json{{"shots", Gallery::Tour(pilot, folder, only)}}; };
         });
     gallery->add_option("DIR", folder)->required();
     gallery->add_option("--only", only, "Only the wings whose names contain this");
@@ -70,7 +67,6 @@ static int Run(int argc, char** argv) {
         app.add_subcommand("sheets", "Make contact sheets of the figures, the themes and the boards")
             ->callback([&] {
                 mode = [&](Pilot& pilot) {
-                    pilot.stopsOnHalt = true;
                     return Json{{"sheets", ContactSheets(pilot, sheetFolder, sheetsOnly)}};
                 };
             });
@@ -87,10 +83,7 @@ static int Run(int argc, char** argv) {
     monkey->add_flag_callback(
         "--roam", [&] { start = MonkeyStart::AnyPanel; }, "Visit random panels of every quest");
     app.add_subcommand("bench", "Time the fullest battle and the largest board")->callback([&] {
-        mode = [](Pilot& pilot) {
-            pilot.stopsOnHalt = true;
-            return Bench(pilot);
-        };
+        mode = Bench;
     });
     int rounds = 2;
     CLI::App* themes =
@@ -98,10 +91,7 @@ static int Run(int argc, char** argv) {
             ->callback([&] {
                 // As dense as the game's first window, so that its pictures take what a player's would.
                 options.pixelsPerUnit = Window::preferredPixelsPerUnit;
-                mode = [&](Pilot& pilot) {
-                    pilot.stopsOnHalt = true;
-                    return VisitThemes(pilot, rounds);
-                };
+                mode = [&](Pilot& pilot) { return VisitThemes(pilot, rounds); };
             });
     themes->add_option("--rounds", rounds, "How many times to visit them all (default 2)")
         ->check(CLI::PositiveNumber);
@@ -113,6 +103,9 @@ static int Run(int argc, char** argv) {
         std::cout << ToLine({{"errors", Json::array({*missing})}}) << std::endl;
         return 1;
     }
+    // Beyond the campaign, which reports how far it came, and the driver, which obeys to the end, a mode
+    // stops where the game has ended itself: its log says why.
+    options.stopWhenTheGameEnds = !app.got_subcommand("drive") && !app.got_subcommand("campaign");
     Pilot pilot(options);
     Json report;
     try {
@@ -120,8 +113,7 @@ static int Run(int argc, char** argv) {
     } catch (const ResourceFault& fault) {
         // The pilot's own calls into the game, between its frames, can meet a layout that lacks a part.
         Log::Error("{}", fault.what());
-    } catch (const Pilot::Halted&) {
-        // The game has ended itself, and its status says so.
+    } catch (const Pilot::GameEnded&) {
     }
     report["errors"] = pilot.Errors();
     // A game that ended itself for a failure, such as unreadable data, did not reach the mode's end.

@@ -17,6 +17,10 @@ void Write(Level level, std::string text) {
         constexpr const char* prefixes[] = {"", "warning: ", "error: "};
         std::fprintf(stderr, "%s%s\n", prefixes[static_cast<int>(level)], text.c_str());
     }
+    Record(level, std::move(text));
+}
+
+void Record(Level level, std::string text) {
     for (Capture* capture : captures) {
         if (level >= capture->least) capture->lines.push_back(text);
     }

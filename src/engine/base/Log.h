@@ -14,6 +14,8 @@ namespace Ombrisel2::Log {
 enum class Level { Info, Warning, Error };
 
 void Write(Level level, std::string text);
+/// Keeps a line for every `Capture` without writing it out: for a fault that is told in a line of its own.
+void Record(Level level, std::string text);
 void EnableOutput(bool enable);
 
 template <class... Args>

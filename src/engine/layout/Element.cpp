@@ -62,39 +62,40 @@ pugi::xml_node TooDeep(const pugi::xml_document& document) {
     return {};
 }
 
-/// Reads and parses a resource's XML; logs why not, with the file and line, when it cannot.
-std::optional<std::string> Parse(std::string_view resourcePath, pugi::xml_document& document) {
+/// Reads and parses a resource's XML into `document`, keeping its text in `source`; gives why it cannot,
+/// with the file and line, when it cannot.
+std::optional<ResourceFault> Parse(std::string_view resourcePath, pugi::xml_document& document,
+                                   std::string& source) {
     const std::string file = fmt::format("{}.xml", resourcePath);
-    std::optional<std::string> source = Resources::Load(file);
-    if (!source) {
-        Log::Error("Not found resource {}", resourcePath);
-        return std::nullopt;
-    }
-    if (const pugi::xml_parse_result result = document.load_buffer(source->data(), source->size()); !result) {
-        Log::Error("{}:{}: {}", file, LineCounter(*source).LineAt(result.offset), result.description());
-        return std::nullopt;
-    }
+    std::optional<std::string> bytes = Resources::Load(file);
+    if (!bytes) return ResourceFault(file, 0, "not found");
+    source = *std::move(bytes);
+    if (const pugi::xml_parse_result result = document.load_buffer(source.data(), source.size()); !result)
+        return ResourceFault(file, LineCounter(source).LineAt(result.offset), result.description());
     if (const pugi::xml_node deep = TooDeep(document)) {
-        Log::Error("{}:{}: elements nest more than {} deep", file,
-                   LineCounter(*source).LineAt(deep.offset_debug()), deepestElement);
-        return std::nullopt;
+        return ResourceFault(file, LineCounter(source).LineAt(deep.offset_debug()),
+                             fmt::format("elements nest more than {} deep", deepestElement));
     }
-    return source;
+    return std::nullopt;
 }
 
 }  // namespace
 
 std::optional<Element> Element::Load(std::string_view resourcePath) {
     pugi::xml_document document;
-    const std::optional<std::string> source = Parse(resourcePath, document);
-    if (!source) return std::nullopt;
-    LineCounter lines(*source);
+    std::string source;
+    if (const std::optional<ResourceFault> fault = Parse(resourcePath, document, source)) {
+        Log::Error("{}", fault->what());
+        return std::nullopt;
+    }
+    LineCounter lines(source);
     return Convert(document.document_element(), fmt::format("{}.xml", resourcePath), lines);
 }
 
-bool Element::Readable(std::string_view resourcePath) {
+std::optional<ResourceFault> Element::FindFault(std::string_view resourcePath) {
     pugi::xml_document document;
-    return Parse(resourcePath, document).has_value();
+    std::string source;
+    return Parse(resourcePath, document, source);
 }
 
 const std::string* Element::Take(std::string_view name) const {

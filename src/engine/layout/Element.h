@@ -30,8 +30,8 @@ struct Element {
 
     /// The root element of a resource; nothing, with the reason logged, when it is missing or malformed.
     static std::optional<Element> Load(std::string_view resourcePath);
-    /// Whether `Load` would give an element; logs why not as it does.
-    static bool Readable(std::string_view resourcePath);
+    /// Why `Load` would give nothing, or nothing when it would give an element. Logs nothing.
+    static std::optional<ResourceFault> FindFault(std::string_view resourcePath);
 
     /// The value of an attribute, or null.
     const std::string* Take(std::string_view name) const;

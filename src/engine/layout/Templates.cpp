@@ -214,8 +214,13 @@ void Templates::Check(std::string_view path) {
     element->ReportUnknownAttributes();
 }
 
-std::vector<std::string> Templates::FindUnreadable() {
-    std::vector<std::string> unreadable;
+std::vector<ResourceFault> Templates::FindUnreadable() {
+    std::vector<ResourceFault> unreadable;
+    const auto check = [&](std::optional<ResourceFault> fault) {
+        if (!fault) return;
+        Log::Record(Log::Level::Error, fault->what());
+        unreadable.push_back(*std::move(fault));
+    };
     std::set<std::string, std::less<>> seen;
     for (const std::filesystem::path& folder : Engine::Get().platform.resourceFolders) {
         std::error_code error;
@@ -224,7 +229,7 @@ std::vector<std::string> Templates::FindUnreadable() {
             if (entry->path().extension() != ".xml" || !entry->is_regular_file(error)) continue;
             // The first folder that has a file is the one that it is read from.
             std::string path = entry->path().lexically_relative(folder).replace_extension().generic_string();
-            if (seen.insert(path).second && !Element::Readable(path)) unreadable.push_back(std::move(path));
+            if (seen.insert(path).second) check(Element::FindFault(path));
         }
     }
     // A folder built with the game lists what it shipped; one made by hand, or by an older build, does not.
@@ -233,15 +238,12 @@ std::vector<std::string> Templates::FindUnreadable() {
         if (!list) continue;
         for (const std::string_view line : Split(*list, '\n')) {
             if (!line.ends_with(".xml")) continue;
-            std::string path(line.substr(0, line.size() - 4));
+            const std::string path(line.substr(0, line.size() - 4));
             if (!seen.insert(path).second) continue;
             // The walk does not enter a linked folder, through which the file may still be found.
-            if (Resources::Find(line)) {
-                if (!Element::Readable(path)) unreadable.push_back(std::move(path));
-            } else {
-                Log::Error("{}: not found, though the game ships it", line);
-                unreadable.push_back(std::move(path));
-            }
+            check(Resources::Find(line)
+                      ? Element::FindFault(path)
+                      : ResourceFault(std::string(line), 0, "not found, though the game ships it"));
         }
     }
     return unreadable;

@@ -46,8 +46,9 @@ void Check(std::string_view path);
 
 /// Parses every XML file among the resources, so that one which is damaged is found before anything is
 /// built from it; a file that a folder's list of shipped files names and no folder has is as unreadable.
-/// Logs each fault with its file and line, and gives the paths of those that cannot be read.
-std::vector<std::string> FindUnreadable();
+/// Gives the fault of each that cannot be read, with its file and line, and keeps it for the log's captures
+/// without writing it out: whoever ends the game for it tells the player.
+std::vector<ResourceFault> FindUnreadable();
 
 }  // namespace Templates
 }  // namespace Ombrisel2
