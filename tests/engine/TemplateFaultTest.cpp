@@ -25,14 +25,16 @@ TEST_F(TemplateFaults, ATemplateThatTheCodeCannotUseIsRefusedWholeWithItsFileAnd
         {"Tests/Nowhere", "Tests/Nowhere.xml: not found"},
         {"Tests/UnknownComponent", "Tests/UnknownComponent.xml:3: unknown component <Slidr>"},
         {"Tests/MissingInclude", "Tests/MissingInclude.xml:2: cannot include \"Tests/Barr\""},
+        // Where the include that fails is written, not where the template that holds it is included.
+        {"Tests/IncludesAnInclude", "Tests/OnlyAnInclude.xml:1: cannot include \"Tests/Barr\""},
         {"Tests/UnboundField", "Tests/UnboundField.xml:2: nothing named 'yesButton' fits that field"},
     };
     // A template that parses but that the code cannot use is refused with the first of its faults.
     for (const auto& [path, refusal] : cases)
         EXPECT_EQ(RefusalOf([&] { Instantiate(path, Engine::Get().SceneRoot()); }), refusal);
     ExpectErrors({"Tests/Nowhere.xml: not found", "UnknownComponent.xml:3", "Tests/Barr.xml: not found",
-                  "MissingInclude.xml:2", "UnboundField.xml:2", "UnboundField.xml:2", "UnboundField.xml:2",
-                  "UnboundField.xml:2"});
+                  "MissingInclude.xml:2", "OnlyAnInclude.xml:1", "UnboundField.xml:2", "UnboundField.xml:2",
+                  "UnboundField.xml:2", "UnboundField.xml:2"});
 }
 
 TEST_F(TemplateFaults, WhatTheCodeRequiresOfALayoutNamesItsTemplateAndNode) {

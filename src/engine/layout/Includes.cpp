@@ -63,17 +63,21 @@ void Override(Element& root, Element include) {
 
 void Expand(Element& element, int depth) {
     for (Element& child : element.children) Expand(child, depth);
+    // Where the `src` that is followed was written: a template that is only an include names the next itself.
+    Element written{.tag = "include", .file = element.file, .line = element.line};
     while (element.tag == "include") {
         const std::string* path = element.Take("src");
         std::optional<Element> root = path && ++depth < deepestInclude ? Source(*path) : std::nullopt;
         if (!root) {
-            element.Fail("cannot include \"" + (path ? *path : "") + "\"");
+            written.Fail("cannot include \"" + (path ? *path : "") + "\"");
             element = {.tag = "node"};
             return;
         }
         element.Remove("src");
         Substitute(*root, TakeParameters(*root, element));
         for (Element& child : root->children) Expand(child, depth);
+        written.file = root->file;
+        written.line = root->line;
         Override(*root, std::move(element));
         element = *std::move(root);
     }
