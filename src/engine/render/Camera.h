@@ -14,7 +14,11 @@ public:
     /// What the screen adapters have chosen, for those that scale by it. It does not change the framing.
     float orthographicSize = 1;
 
-    Node* View() const { return node()->Child(0); }
+    /// Its node's first child. A camera without one is a fault of the scene's layout.
+    Node* View() const {
+        if (node()->ChildCount() == 0) node()->Lacks("child for the camera's view");
+        return node()->Child(0);
+    }
 };
 
 }  // namespace Ombrisel2

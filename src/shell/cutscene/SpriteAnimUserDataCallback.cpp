@@ -21,7 +21,7 @@ void SpriteAnimUserDataCallback::FunctionCallBackUserData(SpriteAnim& root, cons
     } else if (text != "Hit") {
         Log::Info("SPST INDATA {}", text);
     } else if (const MainCamera* camera = MainCamera::instance()) {
-        camera->node()->Child(0)->AddComponent<Shake>()->Play(hitTime, hitSize, 0);
+        camera->camera()->View()->AddComponent<Shake>()->Play(hitTime, hitSize, 0);
     }
 }
 
