@@ -9,6 +9,7 @@
 #include "core/sound/SEPlayer.h"
 #include "data/global/BinChecker.h"
 #include "data/global/Global.h"
+#include "data/global/GlobalSetting.h"
 #include "data/global/SceneName.h"
 #include "engine/layout/Templates.h"
 #include "flow/title/TitleJob.h"
@@ -70,6 +71,10 @@ void StartGame(Engine& engine) {
     // builds anything, with each fault logged with its file and line.
     if (const std::vector<ResourceFault> unreadable = Templates::FindUnreadable(); !unreadable.empty()) {
         return EndForResource(unreadable.front(), "cannot be read");
+    }
+    if (const std::vector<ResourceFault> unknown = GlobalSetting::FindUnknown(); !unknown.empty()) {
+        for (const ResourceFault& fault : unknown) Log::Record(Log::Level::Error, fault.what());
+        return EndForResource(unknown.front(), "cannot be used");
     }
     engine.LoadScene(SceneName::title);
 }

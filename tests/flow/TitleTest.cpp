@@ -205,6 +205,10 @@ TEST(DamagedLayout, OneThatParsesButThatTheCodeCannotUseEndsTheGameAndNamesItsFi
          edit("Prefabs/Menu/TermsOfServiceWindow.xml", "<TermsOfServiceJob/>", ""),
          "Prefabs/Menu/TermsOfServiceWindow.xml:1: 'TermsOfServiceWindow' has no <TermsOfServiceJob>"},
         {"Ui/Button.xml", deep, "Ui/Button.xml:1: elements nest more than 64 deep"},
+        // Read as left out, a misspelt flag would turn it off: here the build would no longer be a release.
+        {"Param/GlobalSetting.xml",
+         edit("Param/GlobalSetting.xml", "<Release>true</Release>", "<Relase>true</Relase>"),
+         "Param/GlobalSetting.xml:6: no setting is named <Relase>"},
     };
     for (const Case& fault : cases) {
         SCOPED_TRACE(fault.path);

@@ -74,6 +74,8 @@ public:
     /// Ends the game as closing its window does.
     void Quit();
     bool HasQuit() const { return quit; }
+    /// Throws `GameEnded` where the options ask for it and the game has ended itself for a failure.
+    void StopIfTheGameEnded() const;
     /// The status with which the game itself asked to end, as the game would exit with it; 0 for none.
     int GameExitStatus() const { return engine ? engine->ExitStatus() : 0; }
 
@@ -91,7 +93,6 @@ public:
 
 private:
     void Start();
-    void StopIfTheGameEnded() const;
     void Send(InputEvent event);
 
     PilotOptions options;

@@ -109,6 +109,8 @@ static int Run(int argc, char** argv) {
     Pilot pilot(options);
     Json report;
     try {
+        // The game may have ended at its start, before the mode starts it again.
+        pilot.StopIfTheGameEnded();
         report = mode(pilot);
     } catch (const ResourceFault& fault) {
         // The pilot's own calls into the game, between its frames, can meet a layout that lacks a part.

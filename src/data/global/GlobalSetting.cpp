@@ -1,5 +1,7 @@
 #include "data/global/GlobalSetting.h"
 
+#include <algorithm>
+
 #include <pugixml.hpp>
 
 #include "engine/base/Log.h"
@@ -35,9 +37,12 @@ constexpr std::pair<const char*, std::string GlobalSetting::*> texts[] = {
     {"adsId", &GlobalSetting::adsId},
 };
 
-GlobalSetting::Links ReadLinks(pugi::xml_node set) {
-    constexpr std::array names{"PrivacyPolicy", "TermsOfService", "Survey",
+constexpr std::array linkNames{"PrivacyPolicy", "TermsOfService", "Survey",
                                "Contact",       "Review",         "QOPrivacyPolicy"};
+constexpr std::array linkSets{"URLjp", "URLus"};
+
+GlobalSetting::Links ReadLinks(pugi::xml_node set) {
+    constexpr const auto& names = linkNames;
     static_assert(names.size() == ToInt(Define::URLType::Max));
     GlobalSetting::Links links;
     for (size_t i = 0; i < names.size(); ++i) links[i] = set.child_value(names[i]);
@@ -71,6 +76,36 @@ GlobalSetting GlobalSetting::Load() {
     setting.URLjp = ReadLinks(root.child("URLjp"));
     setting.URLus = ReadLinks(root.child("URLus"));
     return setting;
+}
+
+std::vector<ResourceFault> GlobalSetting::FindUnknown() {
+    const std::string source = Resources::Load(resourcePath).value_or("");
+    pugi::xml_document document;
+    if (!document.load_string(source.c_str())) return {};
+    const auto isOneOf = [](std::string_view name, const auto& names) {
+        return std::ranges::any_of(names, [&](const auto& each) { return name == std::string_view(each); });
+    };
+    const auto isSetting = [&](std::string_view name) {
+        return std::ranges::any_of(flags, [&](const auto& flag) { return name == flag.first; }) ||
+               std::ranges::any_of(texts, [&](const auto& text) { return name == text.first; }) ||
+               isOneOf(name, linkSets);
+    };
+    std::vector<ResourceFault> unknown;
+    const auto report = [&](const pugi::xml_node& node) {
+        const auto offset = static_cast<std::ptrdiff_t>(std::min<size_t>(node.offset_debug(), source.size()));
+        const int line = 1 + static_cast<int>(std::count(source.begin(), source.begin() + offset, '\n'));
+        unknown.emplace_back(std::string(resourcePath) + ".xml", line,
+                             fmt::format("no setting is named <{}>", node.name()));
+    };
+    for (const pugi::xml_node& node : document.document_element().children()) {
+        if (node.type() != pugi::node_element) continue;
+        if (!isSetting(node.name())) report(node);
+        if (!isOneOf(node.name(), linkSets)) continue;
+        for (const pugi::xml_node& link : node.children()) {
+            if (link.type() == pugi::node_element && !isOneOf(link.name(), linkNames)) report(link);
+        }
+    }
+    return unknown;
 }
 
 void GlobalSetting::SetLanguage() {

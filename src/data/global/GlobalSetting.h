@@ -1,9 +1,11 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "core/util/EnumArray.h"
 #include "data/global/Define.h"
+#include "engine/base/ResourceFault.h"
 
 namespace Ombrisel2 {
 
@@ -38,6 +40,9 @@ struct GlobalSetting {
 
     /// The packaged settings. When they cannot be read, that is logged and all is off.
     static GlobalSetting Load();
+    /// The settings of the file that no setting is named after, each with its line: a misspelt name would
+    /// be read as left out, which turns a flag off. The file's own faults are the start check's.
+    static std::vector<ResourceFault> FindUnknown();
 
     /// Takes the player's stored choice, or else the system's language.
     void SetLanguage();
