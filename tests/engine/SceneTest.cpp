@@ -71,6 +71,17 @@ Routine Nest(std::vector<int64_t>& frames) {
     frames.push_back(Time::Frame());
 }
 
+TEST_F(Scene, OfTwoWaitsToQuitTheFirstToEndQuits) {
+    // As when a second fatal failure comes while the first one's notice stands.
+    const double start = Time::Now();
+    Engine::Get().QuitAfter(0.5f, 2);
+    pilot.Step(18);
+    Engine::Get().QuitAfter(0.5f, 2);
+    ASSERT_TRUE(pilot.Await("the quit", [&] { return pilot.HasQuit(); }, 120));
+    EXPECT_NEAR(Time::Now() - start, 0.5, 0.02);
+    EXPECT_EQ(pilot.GameExitStatus(), 2);
+}
+
 TEST_F(Scene, NestingCostsNoFrameAndWaitsFollowTheTimeScale) {
     std::vector<int64_t> frames;
     Time::SetScale(3);

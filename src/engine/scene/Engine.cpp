@@ -79,7 +79,10 @@ void Engine::LoadScene(std::string name) {
 
 void Engine::QuitAfter(float seconds, int status) {
     if (seconds <= 0) return Quit(status);
-    quitTime = Time::Now() + seconds;
+    // A later call waits as well, but the first wait to end quits.
+    const double at = Time::Now() + seconds;
+    if (quitTime && *quitTime <= at) return;
+    quitTime = at;
     quitTimeStatus = status;
 }
 

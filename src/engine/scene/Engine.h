@@ -51,7 +51,8 @@ public:
         quitRequested = true;
         exitStatus = std::max(exitStatus, status);
     }
-    /// Quits once `seconds` of frames have passed, halted or not; at once for 0.
+    /// Quits once `seconds` of game time have passed, halted or not; at once for 0. Of several waits, the
+    /// first to end quits.
     void QuitAfter(float seconds, int status);
     bool IsQuitRequested() const { return quitRequested; }
     /// The status that the process is to end with, once a quit asked for now or after a while comes.
