@@ -76,10 +76,11 @@ TEST_F(Scene, OfTwoWaitsToQuitTheFirstToEndQuits) {
     const double start = Time::Now();
     Engine::Get().QuitAfter(0.5f, 2);
     pilot.Step(18);
-    Engine::Get().QuitAfter(0.5f, 2);
+    Engine::Get().QuitAfter(0.5f, 3);
     ASSERT_TRUE(pilot.Await("the quit", [&] { return pilot.HasQuit(); }, 120));
     EXPECT_NEAR(Time::Now() - start, 0.5, 0.02);
-    EXPECT_EQ(pilot.GameExitStatus(), 2);
+    // The graver status of the two, as two quits at once keep.
+    EXPECT_EQ(pilot.GameExitStatus(), 3);
 }
 
 TEST_F(Scene, NestingCostsNoFrameAndWaitsFollowTheTimeScale) {

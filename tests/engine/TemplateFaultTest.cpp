@@ -1,5 +1,6 @@
 #include "core/screen/SingleInstance.h"
 #include "engine/layout/Templates.h"
+#include "engine/render/Camera.h"
 #include "engine/routine/Stream.h"
 #include "engine/ui/Slider.h"
 #include "support/StageTest.h"
@@ -48,6 +49,11 @@ TEST_F(TemplateFaults, WhatTheCodeRequiresOfALayoutNamesItsTemplateAndNode) {
     EXPECT_EQ(&widgets->RequireInChildren<Slider>(), widgets->Require("volume").GetComponent<Slider>());
     EXPECT_THAT(RefusalOf([&] { strip.RequireInChildren<Slider>(); }),
                 HasSubstr("'strip' has no <Slider> on it or below it"));
+    // A camera looks at what hangs under its node's first child.
+    const Camera* lens = widgets->Require("corner").AddComponent<Camera>();
+    EXPECT_THAT(
+        RefusalOf([&] { lens->View(); }),
+        testing::MatchesRegex("Tests/Widgets.xml:[0-9]+: 'corner' has no child for the camera's view"));
 }
 
 class Lonely : public SingleInstance<Lonely> {};

@@ -5,6 +5,7 @@
 #include <pugixml.hpp>
 
 #include "engine/base/Log.h"
+#include "engine/layout/Element.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/Preferences.h"
 #include "engine/scene/Resources.h"
@@ -42,10 +43,9 @@ constexpr std::array linkNames{"PrivacyPolicy", "TermsOfService", "Survey",
 constexpr std::array linkSets{"URLjp", "URLus"};
 
 GlobalSetting::Links ReadLinks(pugi::xml_node set) {
-    constexpr const auto& names = linkNames;
-    static_assert(names.size() == ToInt(Define::URLType::Max));
+    static_assert(linkNames.size() == ToInt(Define::URLType::Max));
     GlobalSetting::Links links;
-    for (size_t i = 0; i < names.size(); ++i) links[i] = set.child_value(names[i]);
+    for (size_t i = 0; i < linkNames.size(); ++i) links[i] = set.child_value(linkNames[i]);
     return links;
 }
 
@@ -79,9 +79,9 @@ GlobalSetting GlobalSetting::Load() {
 }
 
 std::vector<ResourceFault> GlobalSetting::FindUnknown() {
-    const std::string source = Resources::Load(resourcePath).value_or("");
-    pugi::xml_document document;
-    if (!document.load_string(source.c_str())) return {};
+    // The start check has read the file already, and told of it if it cannot be.
+    const std::optional<Element> root = Element::Load(resourcePath);
+    if (!root) return {};
     const auto isOneOf = [](std::string_view name, const auto& names) {
         return std::ranges::any_of(names, [&](const auto& each) { return name == std::string_view(each); });
     };
@@ -91,18 +91,14 @@ std::vector<ResourceFault> GlobalSetting::FindUnknown() {
                isOneOf(name, linkSets);
     };
     std::vector<ResourceFault> unknown;
-    const auto report = [&](const pugi::xml_node& node) {
-        const auto offset = static_cast<std::ptrdiff_t>(std::min<size_t>(node.offset_debug(), source.size()));
-        const int line = 1 + static_cast<int>(std::count(source.begin(), source.begin() + offset, '\n'));
-        unknown.emplace_back(std::string(resourcePath) + ".xml", line,
-                             fmt::format("no setting is named <{}>", node.name()));
+    const auto report = [&](const Element& node) {
+        unknown.emplace_back(node.file, node.line, fmt::format("no setting is named <{}>", node.tag));
     };
-    for (const pugi::xml_node& node : document.document_element().children()) {
-        if (node.type() != pugi::node_element) continue;
-        if (!isSetting(node.name())) report(node);
-        if (!isOneOf(node.name(), linkSets)) continue;
-        for (const pugi::xml_node& link : node.children()) {
-            if (link.type() == pugi::node_element && !isOneOf(link.name(), linkNames)) report(link);
+    for (const Element& node : root->children) {
+        if (!isSetting(node.tag)) report(node);
+        if (!isOneOf(node.tag, linkSets)) continue;
+        for (const Element& link : node.children) {
+            if (!isOneOf(link.tag, linkNames)) report(link);
         }
     }
     return unknown;

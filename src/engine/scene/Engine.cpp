@@ -79,11 +79,10 @@ void Engine::LoadScene(std::string name) {
 
 void Engine::QuitAfter(float seconds, int status) {
     if (seconds <= 0) return Quit(status);
-    // A later call waits as well, but the first wait to end quits.
+    // Of several waits the first to end quits, with the gravest status of them, as `Quit` keeps.
     const double at = Time::Now() + seconds;
-    if (quitTime && *quitTime <= at) return;
-    quitTime = at;
-    quitTimeStatus = status;
+    quitTimeStatus = quitTime ? std::max(quitTimeStatus, status) : status;
+    quitTime = std::min(quitTime.value_or(at), at);
 }
 
 void Engine::Halt(const ResourceFault& fault) {

@@ -52,7 +52,7 @@ public:
         exitStatus = std::max(exitStatus, status);
     }
     /// Quits once `seconds` of game time have passed, halted or not; at once for 0. Of several waits, the
-    /// first to end quits.
+    /// first to end quits, with the greatest of their statuses.
     void QuitAfter(float seconds, int status);
     bool IsQuitRequested() const { return quitRequested; }
     /// The status that the process is to end with, once a quit asked for now or after a while comes.
