@@ -68,11 +68,28 @@ bool SaveData::LastWriteFailed() {
 
 bool SaveData::Load() {
     if (!IsFileExists()) return false;
-    const SaveFile::Verdict verdict = SaveFile::Adopt(Files::Read(filePath()).value_or(""));
-    if (verdict == SaveFile::Verdict::Unreadable) {
-        BinChecker::GameOver(false, "the save " + filePath().string(), "move it away to start a new game");
-    }
+    const std::string bytes = Files::Read(filePath()).value_or("");
+    const std::string named = "the save " + filePath().string();
+    const SaveFile::Verdict verdict = SaveFile::Adopt(bytes, named);
+    if (verdict == SaveFile::Verdict::Unreadable)
+        BinChecker::GameOver(false, named, "move it away to start a new game");
+    if (verdict == SaveFile::Verdict::Edited) KeepUnverified(bytes);
     return verdict == SaveFile::Verdict::Good;
+}
+
+void SaveData::KeepUnverified(std::string_view bytes) {
+    // Kept now, when nothing can have been written over it yet; the new game's first save replaces the file.
+    const std::optional<Files::KeptCopy> kept = Files::KeepBeside(filePath(), "unverified", bytes);
+    if (!kept) {
+        // Playing on would write the new game over the only copy, or play a game that is never saved.
+        BinChecker::GameOver(
+            false, "the save " + filePath().string(), "move it away to start a new game",
+            fmt::format("does not match its hash, and no copy of it could be kept beside it: {}",
+                        std::strerror(errno)));
+        return;
+    }
+    Log::Tell("the save {} does not match its hash, so a new game begins; the old file is kept {}as {}",
+              filePath().string(), kept->wasThere ? "already " : "", kept->file.string());
 }
 
 void SaveData::LoadFlow() {
