@@ -52,13 +52,13 @@ Verdict Check(std::string_view bytes) {
     return Decode(bytes).verdict;
 }
 
-Verdict Adopt(std::string_view bytes, std::string_view origin) {
+Verdict Adopt(std::string_view bytes, std::string_view origin, bool tell) {
     Decoded decoded = Decode(bytes);
     if (!decoded.save) return decoded.verdict;
     // Each is something of the player's that is gone, so the player hears of it where the log is off, once.
     for (const std::string& drop : decoded.drops) {
         Log::Record(Log::Level::Warning, drop);
-        Log::Tell("{}: {}", origin, drop);
+        if (tell) Log::Tell("{}: {}", origin, drop);
     }
 
     // A snapshot of the old save must not be written over the new one.
