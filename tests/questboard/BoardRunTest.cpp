@@ -430,7 +430,7 @@ TEST_F(UpdatedTablesTest, ACutSceneBattleWonBeforeItsFoeWasTakenAwayGoesOnWithIt
     GlobalData::Get().tmpSaveData->battleData.stealGold = spoil;
     GlobalData::Get().tmpSaveData->battleData.gotItems = {escapeCard};
 
-    // The title loads the save, and again as it leaves.
+    // The title loads the save, and again as it leaves; each drop is told once.
     testing::internal::CaptureStderr();
     pilot.Restart();
     Staging::PassTerms(pilot);

@@ -73,8 +73,13 @@ std::optional<KeptCopy> KeepBeside(const std::filesystem::path& file, std::strin
     };
     int number = 1;
     while (number <= mostCopies && isTaken(number)) ++number;
-    if (number > 1 && Read(copyNumbered(number - 1)) == bytes)
-        return KeptCopy{copyNumbered(number - 1), true};
+    if (number > 1) {
+        // Only a copy of the same size is read.
+        const std::string newest = copyNumbered(number - 1);
+        std::error_code error;
+        if (std::filesystem::file_size(newest, error) == bytes.size() && !error && Read(newest) == bytes)
+            return KeptCopy{newest, true};
+    }
 
     // A copy that another start makes meanwhile takes its number, and this one the next.
     for (; number <= mostCopies; ++number) {
