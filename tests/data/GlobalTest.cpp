@@ -314,14 +314,26 @@ TEST_F(GlobalTest, ARunThatTheTablesNoLongerFitEndsBeforeTheBoardHasLoaded) {
 
     const QuestMapMaster& grid = QuestMapMaster::OfBoard(1);
     const MapCell start = grid.FindStart(1).value();
-    const int road = static_cast<int>(
-        std::ranges::find_if(grid.mapInfo,
-                             [](const auto& cell) {
-                                 return !cell.IsNone() && cell.StageData(1) != QuestMapMaster::MapStart;
-                             }) -
-        grid.mapInfo.begin());
+    // The first cell other than the start whose every panel is open ground, or is scenery.
+    const auto firstCell = [&](bool open) {
+        const auto leader = Masters().characterMaster.Get(1).ability;
+        for (int index = 0; index < std::ssize(grid.mapInfo); ++index) {
+            const QuestMapMaster::MapInfo& info = grid.mapInfo[index];
+            const SugorokuMaster* row =
+                info.IsNone() ? nullptr
+                              : General::FindRowOfCell(Masters().sugorokuMasterList.Get(1), info, 1);
+            const auto isOpen = [&](int panel) {
+                return Masters().sugorokuPanelMaster.Get(panel).CanBeEntered(leader) == open;
+            };
+            if (row && info.StageData(1) != QuestMapMaster::MapStart &&
+                std::ranges::all_of(row->panelType, isOpen))
+                return QuestMapMaster::CellOf(index);
+        }
+        throw std::logic_error("no such cell");
+    };
     run.isStartup = false;
-    for (const auto [cell, stays] : {std::pair(start, false), {QuestMapMaster::CellOf(road), true}}) {
+    for (const auto [cell, stays] :
+         {std::pair(start, false), {firstCell(true), true}, {firstCell(false), false}}) {
         run.sugorokuPosX = cell.x;
         run.sugorokuPosY = cell.y;
         const SugorokuData loaded = afterLoad(run);
@@ -407,6 +419,20 @@ TEST_F(GlobalTest, ASaveLosesOnlyWhatNamesARowThatIsGoneAndTheLeastWithIt) {
              save.sugorokuData.cutSceneBattleEnemyId = 0;
              ends(save);
          }},
+        {"the foe of a cut-scene battle that is won and being settled",
+         [] { return RemoveRow(GlobalData::Get().enemyMaster, foe); },
+         [](SaveData& save) {
+             SugorokuData& won = save.sugorokuData;
+             won.cutSceneBattleEnemyId = foe;
+             won.cutSceneCommand = SugorokuData::CutSceneCommand::Battle;
+             won.eventStep = BattleStep::Result;
+             won.battleResult = SugorokuData::BattleResult::Win;
+             won.isBattle = false;
+         },
+         [](SaveData& save) {
+             save.sugorokuData.cutSceneBattleEnemyId = 0;
+             save.battleData.enemyCharacterData.reset();
+         }},
         {"the foe of a battle under way",
          [] { return RemoveRow(GlobalData::Get().enemyMaster, foe); },
          {},
@@ -477,8 +503,14 @@ TEST_F(GlobalTest, ASaveLosesOnlyWhatNamesARowThatIsGoneAndTheLeastWithIt) {
         const std::function<void()> restore = test.remove();
         const Log::Capture log(Log::Level::Warning);
         live = {};
-        EXPECT_EQ(SaveFile::Adopt(bytes), SaveFile::Verdict::Good) << test.what;
+        testing::internal::CaptureStderr();
+        EXPECT_EQ(SaveFile::Adopt(bytes, "the save S"), SaveFile::Verdict::Good) << test.what;
         EXPECT_FALSE(log.lines.empty()) << test.what;
+        // Each drop is told where the log is off, and once where it is on.
+        std::string told;
+        for (const std::string& line : log.lines)
+            told += fmt::format("{}: the save S: {}\n", program_invocation_short_name, line);
+        EXPECT_EQ(testing::internal::GetCapturedStderr(), told) << test.what;
         EXPECT_EQ(SaveJson::Write(live), SaveJson::Write(expected)) << test.what;
         // Its hash is refreshed, or the next start would take it for an edited one.
         EXPECT_EQ(SaveFile::Check(SaveFile::Encode(live)), SaveFile::Verdict::Good) << test.what;

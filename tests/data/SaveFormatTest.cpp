@@ -150,17 +150,29 @@ TEST_F(SaveFormatTest, ARunThatAnUpdateLeftOffItsBoardEndsAndNothingElseIsLost) 
     QuestMapMaster grid;
     grid.ID = QuestMapMaster::rowId;
     grid.mapInfo.resize(QuestMapMaster::MapWidth * QuestMapMaster::MapHeight);
-    for (const int index : {0, 1}) {
+    // Those at 2 and 3 are scenery, and rough ground that the leader crosses.
+    for (const int index : {0, 1, 2, 3}) {
         grid.mapInfo[index].stgData = fmt::format("B{}", index);
         grid.mapInfo[index].stgColor = QuestMapMaster::MapInfo::bgColor[1];
     }
     ParamLoader<QuestMapMaster> maps;
     maps.Add(grid);
     questMapMasterList.Add(1, std::move(maps));
+    using Ground = SugorokuPanelMaster::EffectType;
+    AddRow(sugorokuPanelMaster, 1).effect = Ground::None;
+    AddRow(sugorokuPanelMaster, 2).effect = Ground::NoMove;
+    SugorokuPanelMaster& forest = AddRow(sugorokuPanelMaster, 3);
+    forest.effect = Ground::NoMove;
+    forest.effectParam = 1;
+    AddRow(characterMaster, saveData.sugorokuData.party[0]).ability =
+        CharacterMaster::AbilityType::MoveForest;
     ParamLoader<SugorokuMaster> rows;
-    SugorokuMaster& row = AddRow(rows, 1);
-    row.panelId = "B0";
-    row.replacePanel.fill(SugorokuMaster::noReplacement);
+    for (const int index : {0, 2, 3}) {
+        SugorokuMaster& row = AddRow(rows, index + 1);
+        row.panelId = fmt::format("B{}", index);
+        row.panelType.fill(index == 0 ? 1 : index);
+        row.replacePanel.fill(SugorokuMaster::noReplacement);
+    }
     sugorokuMasterList.Add(1, std::move(rows));
 
     struct Case {
@@ -171,9 +183,11 @@ TEST_F(SaveFormatTest, ARunThatAnUpdateLeftOffItsBoardEndsAndNothingElseIsLost) 
     };
     const Case cases[] = {
         {"on a cell that is still there", {}, false, 1},
-        {"on a cell that is gone", {{"/sugorokuPosX", 2}}, true, 1},
+        {"on a cell that is gone", {{"/sugorokuPosX", 4}}, true, 1},
         {"on a cell whose row is gone", {{"/sugorokuPosX", 1}}, true, 1},
-        {"starting up where a cell is gone", {{"/sugorokuPosX", 2}, {"/isStartup", true}}, false, 1},
+        {"on a cell that became scenery", {{"/sugorokuPosX", 2}}, true, 1},
+        {"on rough ground that the leader crosses", {{"/sugorokuPosX", 3}}, false, 1},
+        {"starting up where a cell is gone", {{"/sugorokuPosX", 4}, {"/isStartup", true}}, false, 1},
         {"on a quest that is gone", {{"/questId", 99}}, true, 0},
         {"over, on a quest that is gone", {{"/questId", 99}, {"/isPlay", false}}, true, 0},
     };

@@ -1,10 +1,14 @@
 #include <csignal>
 #include <thread>
 
+#include <nlohmann/json.hpp>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include "data/save/SaveFile.h"
+#include "data/save/SaveJson.h"
+#include "data/save/WordForm.h"
 #include "engine/base/Files.h"
 #include "engine/scene/Engine.h"
 #include "pilot/TemporaryFolder.h"
@@ -26,6 +30,17 @@ protected:
     void Enter(const std::string& scene) {
         engine.LoadScene(scene);
         engine.Step();
+    }
+
+    /// The file of the live save with a member changed and its checksum made again, as an editor makes it.
+    std::string Edited(const std::string& pointer, const nlohmann::ordered_json& value) const {
+        nlohmann::ordered_json json = nlohmann::ordered_json::parse(SaveJson::Write(saveData));
+        json.at(nlohmann::ordered_json::json_pointer(pointer)) = value;
+        return WordForm::ScrambleToBytes(json.dump(), 5);
+    }
+
+    static std::filesystem::path Copy(int number) {
+        return SaveData::filePath().string() + ".unverified-" + std::to_string(number);
     }
 
     TemporaryFolder home;
@@ -111,6 +126,72 @@ TEST_F(SaveStorageTest, EveryFailedWriteIsToldOnStandardErrorWithItsReason) {
     }
     std::filesystem::create_directory(home.path);
     EXPECT_TRUE(SaveData::Save());
+}
+
+TEST_F(SaveStorageTest, AnEditedSaveIsKeptBesideItBeforeTheNewGameReplacesIt) {
+    const std::string file = SaveData::filePath().string();
+    const std::string edits[] = {Edited("/playerData/gold/_Value", 999999),
+                                 Edited("/hash", std::string(64, '0'))};
+    for (int number = 1; number <= 2; ++number) {
+        const std::string& edited = edits[number - 1];
+        Files::WriteSafely(file, edited);
+        Enter("Title");
+        testing::internal::CaptureStderr();
+        EXPECT_FALSE(SaveData::Load());
+        EXPECT_EQ(
+            testing::internal::GetCapturedStderr(),
+            fmt::format("{}: the save {} does not match its hash, so a new game begins; the old file is "
+                        "kept as {}\n",
+                        program_invocation_short_name, file, Copy(number).string()));
+        EXPECT_FALSE(NoSaveQuit);
+        EXPECT_EQ(saveData.playerData.Gold(), 123456);
+
+        // The new game's first save.
+        InitializeDefault();
+        Enter("Menu");
+        ASSERT_TRUE(SaveData::Save());
+        EXPECT_NE(Files::Read(file), edited);
+        PlayToLateGame(*this, 3, 4);
+    }
+    EXPECT_EQ(Files::Read(Copy(1)), edits[0]);
+    EXPECT_EQ(Files::Read(Copy(2)), edits[1]);
+
+    // The same file again, as when the game is closed at the title, is kept once.
+    Files::WriteSafely(file, edits[1]);
+    testing::internal::CaptureStderr();
+    EXPECT_FALSE(SaveData::Load());
+    EXPECT_THAT(testing::internal::GetCapturedStderr(), HasSubstr("kept already as " + Copy(2).string()));
+    EXPECT_FALSE(std::filesystem::exists(Copy(3)));
+}
+
+TEST_F(SaveStorageTest, AnEditedSaveThatCannotBeCopiedEndsTheGameAndStays) {
+    const std::string file = SaveData::filePath().string();
+    const std::string edited = Edited("/playerData/gold/_Value", 999999);
+    Files::WriteSafely(file, edited);
+    // Root writes through a read-only folder, but no process writes past its size limit, which leaves room
+    // for the line.
+    constexpr rlim_t mostBytes = 1024;
+    ASSERT_GT(edited.size(), mostBytes);
+    rlimit limit{};
+    getrlimit(RLIMIT_FSIZE, &limit);
+    const rlimit small{.rlim_cur = mostBytes, .rlim_max = limit.rlim_max};
+    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+    setrlimit(RLIMIT_FSIZE, &small);
+    testing::internal::CaptureStderr();
+    const bool loaded = SaveData::Load();
+    const std::string told = testing::internal::GetCapturedStderr();
+    setrlimit(RLIMIT_FSIZE, &limit);
+    std::signal(SIGXFSZ, oldHandler);
+
+    EXPECT_FALSE(loaded);
+    EXPECT_THAT(told, AllOf(StartsWith(fmt::format("{}: the save {} does not match its hash, and no copy",
+                                                   program_invocation_short_name, file)),
+                            HasSubstr("File too large"), HasSubstr("move it away")));
+    EXPECT_EQ(std::ranges::count(told, '\n'), 1);
+    EXPECT_TRUE(NoSaveQuit);
+    EXPECT_FALSE(SaveData::Save(true));
+    EXPECT_EQ(Files::Read(file), edited);
+    EXPECT_FALSE(std::filesystem::exists(Copy(1)));
 }
 
 TEST_F(SaveStorageTest, AKillAtAnyPointOfAWriteLeavesTheOldSaveOrTheNew) {

@@ -93,7 +93,7 @@ PilotOptions BoardOptions() {
 
 class BoardRunTest : public GameTest {
 protected:
-    BoardRunTest() : GameTest(BoardOptions()) {}
+    explicit BoardRunTest(PilotOptions options = BoardOptions()) : GameTest(std::move(options)) {}
 
     /// A run that is about to start or, given a cell, waits there for a direction.
     void Open(std::optional<MapCell> cell = {}, const Staging::Prepare& prepare = {}) {
@@ -376,6 +376,76 @@ TEST_F(BoardRunTest, ACutSceneGoesOnAfterItsBattleAndPaysOnce) {
     Staging::PassTerms(pilot);
     ASSERT_TRUE(PlayUntil([] { return PlayerCell() == hidden; }));
     EXPECT_EQ(LiveSave().playerData.Gold(), gold + duelPurse);
+    EXPECT_EQ(LiveSave().achievementData.GetValue(Goal::TotalWinCount), 1);
+}
+
+/// A copy of the test's tables, for a test to change as an update would.
+struct TablesOfItsOwn {
+    TablesOfItsOwn() { fs::copy(Tables(), folder.path, fs::copy_options::recursive); }
+
+    /// Takes a row out of a table, and gives back how many it took.
+    int RemoveRow(const std::string& table, int id) const {
+        const fs::path file = folder.path / (table + ".csv");
+        std::ifstream in(file);
+        std::string kept, line;
+        int removed = 0;
+        while (std::getline(in, line)) {
+            if (line.starts_with(fmt::format("{},", id))) {
+                ++removed;
+            } else {
+                kept += line + '\n';
+            }
+        }
+        std::ofstream(file) << kept;
+        return removed;
+    }
+
+    TemporaryFolder folder;
+};
+
+class UpdatedTablesTest : protected TablesOfItsOwn, public BoardRunTest {
+protected:
+    UpdatedTablesTest() : BoardRunTest(WithOwnTables()) {}
+
+    PilotOptions WithOwnTables() const {
+        PilotOptions options = BoardOptions();
+        options.tables = folder.path;
+        return options;
+    }
+};
+
+TEST_F(UpdatedTablesTest, ACutSceneBattleWonBeforeItsFoeWasTakenAwayGoesOnWithItsSceneAndSpoils) {
+    using testing::HasSubstr;
+    Open(rival);
+    const int gold = LiveSave().playerData.Gold();
+    const int cards = LiveSave().itemDataList.GetItemCount(escapeCard);
+    ASSERT_TRUE(PlayUntil([] {
+        return Sight::Take().HasScreen("PopUpBattleResult") &&
+               Saved().sugorokuData.eventStep == BattleStep::Result;
+    }));
+    const int foe = Live().cutSceneBattleEnemyId;
+    ASSERT_EQ(RemoveRow("enemymaster", foe), 1);
+    // What the pop-up is paying; its pause saves it to be paid again.
+    constexpr int spoil = 37;
+    GlobalData::Get().tmpSaveData->battleData.stealGold = spoil;
+    GlobalData::Get().tmpSaveData->battleData.gotItems = {escapeCard};
+
+    // The title loads the save, and again as it leaves; each drop is told once.
+    testing::internal::CaptureStderr();
+    pilot.Restart();
+    Staging::PassTerms(pilot);
+    ASSERT_TRUE(PlayUntil([] { return Engine::Get().SceneName() == "Menu"; }));
+    const std::string told = testing::internal::GetCapturedStderr();
+    EXPECT_THAT(
+        told, HasSubstr(fmt::format("savedata.dat: the foe that a cut scene called, enemy {}, is gone, so it "
+                                    "is cleared and the scene goes on after its fight\n",
+                                    foe)));
+    EXPECT_THAT(told, HasSubstr("its win gives its gold and items but no experience\n"));
+    EXPECT_EQ(std::ranges::count(told, '\n'), 2) << told;
+    ASSERT_TRUE(PlayUntil([] { return PlayerCell() == hidden; }));
+    EXPECT_TRUE(Live().isPlay);
+    EXPECT_EQ(LiveSave().playerData.Gold(), gold + spoil + duelPurse);
+    EXPECT_EQ(LiveSave().itemDataList.GetItemCount(escapeCard), cards + 1);
     EXPECT_EQ(LiveSave().achievementData.GetValue(Goal::TotalWinCount), 1);
 }
 

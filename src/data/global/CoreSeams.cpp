@@ -43,7 +43,10 @@ void ConnectCoreToData() {
     *saveAccess = {
         .toBytes = [] { return SaveFile::Encode(LiveSave()); },
         .isValid = [](std::string_view bytes) { return SaveFile::Check(bytes) == SaveFile::Verdict::Good; },
-        .adopt = [](std::string_view bytes) { return SaveFile::Adopt(bytes) == SaveFile::Verdict::Good; }};
+        .adopt =
+            [](std::string_view bytes) {
+                return SaveFile::Adopt(bytes, "the saved game") == SaveFile::Verdict::Good;
+            }};
 }
 
 }  // namespace Ombrisel2

@@ -2,6 +2,7 @@
 
 #include <concepts>
 
+#include "data/master/CharacterMaster.h"
 #include "data/master/IParameter.h"
 
 namespace Ombrisel2 {
@@ -50,6 +51,14 @@ struct SugorokuPanelMaster : IParameter {
     bool Set(CellReader& cells) {
         return cells.Read(ID, nameId, panelIcon, effect, effectParam, effectText, cutSceneID, naviText,
                           converParts, coverPartsOffsetZ, playCount);
+    }
+
+    /// Whether the piece may stand on it: open ground, or rough ground that the leader's ability crosses.
+    bool CanBeEntered(CharacterMaster::AbilityType leaderAbility) const {
+        if (effect != EffectType::NoMove) return true;
+        // Rough ground is numbered from 1, in the order of the abilities that cross it.
+        const int crossed = ToInt(leaderAbility) - ToInt(CharacterMaster::AbilityType::MoveForest) + 1;
+        return effectParam > 0 && effectParam == crossed;
     }
 
     bool IsTreasure() const { return effect == EffectType::Treasure; }

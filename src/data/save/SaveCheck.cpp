@@ -146,7 +146,8 @@ private:
 };
 
 /// Names what the tables no longer hold of a sound run: its quest, or, once it has started up, the cell of
-/// its piece or that cell's board row, where the board's files are loaded.
+/// its piece, that cell's board row or ground on which the piece can stand, where the board's files are
+/// loaded.
 std::optional<std::string> FindRunMisfit(const SugorokuData& run, const MasterTables& masters) {
     const QuestMaster* quest = masters.questMaster.Find(run.questId);
     if (run.questId > 0 && !quest) return fmt::format("quest {}", run.questId);
@@ -163,11 +164,21 @@ std::optional<std::string> FindRunMisfit(const SugorokuData& run, const MasterTa
     const QuestMapMaster::MapInfo& cell = map->GetMapData(run.sugorokuPosX, run.sugorokuPosY);
     const int index = QuestMapMaster::IndexOf(run.sugorokuPosX, run.sugorokuPosY);
     if (cell.IsNone()) return fmt::format("no cell at index {} of board {}", index, quest->sugorokuMapId);
-    const bool hasRow =
-        !masters.sugorokuMasterList.IsLoaded(quest->sugorokuMapId) ||
+    if (!masters.sugorokuMasterList.IsLoaded(quest->sugorokuMapId)) return std::nullopt;
+    const SugorokuMaster* row =
         General::FindRowOfCell(masters.sugorokuMasterList.Get(quest->sugorokuMapId), cell, run.questLevel);
-    if (!hasRow)
+    if (!row)
         return fmt::format("no board row for \"{}\" at index {}", cell.StageData(run.questLevel), index);
+
+    // Scenery, or ground that the leader cannot cross, would leave the piece with no way to take. The panel
+    // is the one that the board draws for the cell in this run.
+    const auto draw = [&](int min, int max) { return run.DrawOfRun(index, min, max); };
+    const SugorokuPanelMaster* panel = masters.sugorokuPanelMaster.Find(row->GetPanelID(draw));
+    const CharacterMaster* leader = masters.characterMaster.Find(run.party[0]);
+    if (!panel || !panel->CanBeEntered(leader ? leader->ability : CharacterMaster::AbilityType::None)) {
+        return fmt::format("the cell at index {} of board {} cannot be stood on", index,
+                           quest->sugorokuMapId);
+    }
     return std::nullopt;
 }
 
@@ -202,7 +213,7 @@ private:
         SugorokuData& run = save.sugorokuData;
         if (hasEndedRun) return;
         hasEndedRun = true;
-        Note("The saved run of quest {} no longer fits the tables ({}), so it ends", run.questId, reason);
+        Note("the saved run of quest {} no longer fits the tables ({}), so it ends", run.questId, reason);
         run.isPlay = false;
         run.isBattle = false;
         // No quest is what the unlocks after a clear read when none was played.
@@ -219,18 +230,18 @@ private:
         });
         std::erase_if(save.equipDataList.equipDataList, [&](const EquipData& piece) {
             if (!IsGone(masters.equipMaster, piece.EquipId())) return false;
-            Note("The piece of equipment {}, which is gone, is dropped", piece.EquipId());
+            Note("the piece of equipment {}, which is gone, is dropped", piece.EquipId());
             return true;
         });
         std::erase_if(save.unlockFigureData.unlockFigures, [&](const UnlockFigureLevelData& figure) {
             if (!IsGone(masters.figureMaster, figure.figureId)) return false;
-            Note("The figure {}, which is gone, is dropped", figure.figureId);
+            Note("the figure {}, which is gone, is dropped", figure.figureId);
             return true;
         });
         const int chapter = save.playerData.UnlockChapter();
         if (chapter >= 0 && !masters.chapterMaster.Find(chapter)) {
             if (const std::optional<int> nearest = ChapterBelow(chapter)) {
-                Note("The newest chapter, {}, is gone, so it is {}", chapter, *nearest);
+                Note("the newest chapter, {}, is gone, so it is {}", chapter, *nearest);
                 save.playerData.FallBackToChapter(*nearest);
             }
         }
@@ -244,12 +255,12 @@ private:
             for (auto entry = character.GetTroop(index)->troopData.begin();
                  entry != character.GetTroop(index)->troopData.end();) {
                 if (IsGone(masters.equipMaster, entry->equipId)) {
-                    Note("Character {}'s troop {} no longer carries the piece {}, which is gone",
+                    Note("character {}'s troop {} no longer carries the piece {}, which is gone",
                          character.characterId, index + 1, entry->equipId);
                     entry->equipId = 0;
                 }
                 if (IsGone(masters.figureMaster, entry->figureId)) {
-                    Note("Character {}'s troop {} loses the figure {}, which is gone", character.characterId,
+                    Note("character {}'s troop {} loses the figure {}, which is gone", character.characterId,
                          index + 1, entry->figureId);
                     entry = character.GetTroop(index)->troopData.erase(entry);
                 } else {
@@ -281,27 +292,38 @@ private:
                 })
                                 : nullptr;
             if (const std::optional<int> chapter = listing ? listing->ID : ChapterBelow(run.chapterId)) {
-                Note("The chapter of the saved run, {}, is gone, so it is {}", run.chapterId, *chapter);
+                Note("the chapter of the saved run, {}, is gone, so it is {}", run.chapterId, *chapter);
                 run.chapterId = *chapter;
             }
         }
 
         // The foe stays set after its fight, until the next cut scene; only a fight still ahead needs it.
         if (const int foe = run.cutSceneBattleEnemyId; IsGone(masters.enemyMaster, foe)) {
-            Note("The foe that a cut scene called, enemy {}, is gone, so it is cleared", foe);
-            run.cutSceneBattleEnemyId = 0;
             const bool isAwaited = run.isPlay &&
                                    run.cutSceneCommand == SugorokuData::CutSceneCommand::Battle &&
-                                   BattleStep::IsUnderWay(run.eventStep);
+                                   BattleStep::IsUnderWay(run.eventStep) && !IsCutSceneFightBehind();
+            Note("the foe that a cut scene called, enemy {}, is gone, so it is cleared{}", foe,
+                 IsCutSceneFightBehind() ? " and the scene goes on after its fight" : "");
+            run.cutSceneBattleEnemyId = 0;
             if (isAwaited) EndRun(fmt::format("enemy {}, of its cut-scene battle", foe));
         }
     }
 
-    /// Whether the board or the battle still reads the battle record. At its set-up it is made anew.
-    bool IsBattleRecordInUse() const {
+    /// Whether a cut-scene battle has been won or lost, and is only being settled: a win's spoils are the
+    /// record's, and either way the scene goes on at its own line. A draw is fought again.
+    bool IsCutSceneFightBehind() const {
+        const SugorokuData& run = save.sugorokuData;
+        using Result = SugorokuData::BattleResult;
+        return run.isPlay && !run.isBattle && run.cutSceneCommand == SugorokuData::CutSceneCommand::Battle &&
+               run.eventStep == BattleStep::Result &&
+               (run.battleResult == Result::Win || run.battleResult == Result::Lose);
+    }
+
+    /// Whether the board or the battle still reads the battle's foe. At its set-up the record is made anew.
+    bool IsFoeInUse() const {
         const SugorokuData& run = save.sugorokuData;
         const bool isOnItsWay = BattleStep::IsUnderWay(run.eventStep) && run.eventStep != BattleStep::SetUp;
-        return run.isPlay && (run.isBattle || isOnItsWay);
+        return run.isPlay && (run.isBattle || isOnItsWay) && !IsCutSceneFightBehind();
     }
 
     /// A foe is made of its enemy row, its character and its troop's figures and pieces.
@@ -312,12 +334,16 @@ private:
             const bool isGone = IsGone(masters.enemyMaster, foe.enemyMasterId) ||
                                 IsGone(masters.characterMaster, foe.characterId);
             if (isGone) {
-                Note("The saved battle's foe, enemy {} as character {}, is gone, so it is dropped",
-                     foe.enemyMasterId, foe.characterId);
+                // A won fight's experience is counted from the foe's row.
+                const bool isWonBehind = IsCutSceneFightBehind() &&
+                                         save.sugorokuData.battleResult == SugorokuData::BattleResult::Win;
+                Note("the saved battle's foe, enemy {} as character {}, is gone, so it is dropped{}",
+                     foe.enemyMasterId, foe.characterId,
+                     isWonBehind ? ", and its win gives its gold and items but no experience" : "");
                 const int enemyId = foe.enemyMasterId;
                 battle.enemyCharacterData.reset();
                 // The battle ends as an interrupted one does when the player gives the run up at the title.
-                if (IsBattleRecordInUse()) EndRun(fmt::format("enemy {}, of its battle", enemyId));
+                if (IsFoeInUse()) EndRun(fmt::format("enemy {}, of its battle", enemyId));
             } else {
                 DropFromTroops(foe);
             }
@@ -326,19 +352,19 @@ private:
         std::erase_if(battle.panelObject.list, [&](const KeyVal& object) {
             if (!IsGone(masters.battleObjectMaster, object.Key)) return false;
             // The stage's own objects come from the foe's rows; these are only its count of them.
-            Note("The saved battle's object {}, which is gone, is dropped", object.Key);
+            Note("the saved battle's object {}, which is gone, is dropped", object.Key);
             return true;
         });
         std::erase_if(battle.gotItems, [&](int itemId) {
             if (!IsGone(masters.itemMaster, itemId)) return false;
-            Note("The saved battle's spoil, item {}, which is gone, is dropped", itemId);
+            Note("the saved battle's spoil, item {}, which is gone, is dropped", itemId);
             return true;
         });
         if (IsGone(masters.panelThemeMaster, battle.currentPanelID) && masters.panelThemeMaster.Count() > 0) {
             // A theme is only the look and the music of the field, and the battle is fought the same in
             // another.
             const int first = masters.panelThemeMaster.begin()->ID;
-            Note("The saved battle's field theme, {}, is gone, so it is {}", battle.currentPanelID, first);
+            Note("the saved battle's field theme, {}, is gone, so it is {}", battle.currentPanelID, first);
             battle.currentPanelID = first;
         }
     }

@@ -19,10 +19,12 @@ std::optional<std::string> FindSaveFault(const SaveData& save, const MasterTable
 /// only records that are broken in themselves. A game that was updated after its tables changed thus goes on
 /// with all the rest:
 /// - the run ends, as a return to the map would end it, if its quest is gone, or, once it has started up, the
-///   cell of its piece or that cell's board row (checked where the board's files are loaded), or the foe of
-///   the battle that it is fighting or has yet to settle, or of the cut-scene battle that it is to fight;
+///   cell of its piece, that cell's board row or ground that the piece can stand on (checked where the
+///   board's files are loaded), or the foe of the battle that it is fighting or has yet to settle, or of the
+///   cut-scene battle that it is to fight; a cut-scene battle that is won or lost, and only waits for its
+///   scene to go on, needs no foe;
 /// - a chapter falls back to the one that now lists the run's quest, or else to the nearest below it;
-/// - a foe that is gone leaves the battle record, and a pending cut-scene foe is cleared;
+/// - a foe that is gone leaves the battle record, and a cut-scene foe is cleared;
 /// - a battle's objects and spoils that are gone are dropped, and a field theme falls back to the first;
 /// - items, pieces of equipment and figures that are gone leave the belongings and every troop.
 /// A character that is gone stays a fault: its troops, and its place in the party, would go with it.

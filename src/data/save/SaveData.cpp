@@ -18,6 +18,9 @@ namespace Ombrisel2 {
 namespace {
 
 RunStatic<bool> lastWriteFailed;
+/// The bytes of the file as it was last loaded, until it is written: the title loads the file, and loads it
+/// again as it leaves, and what the file has lost is told once.
+RunStatic<std::string> lastLoaded;
 
 }  // namespace
 
@@ -56,6 +59,7 @@ bool SaveData::Save(bool forceSave) {
     const bool written =
         Files::WriteSafely(filePath(), SaveFile::Encode(lockSave() ? *global.tmpSaveData : global.saveData));
     lastWriteFailed = !written;
+    if (written) lastLoaded = std::string();
     // The player has to hear of it even where the log is off: the game goes on, and the file falls behind.
     if (!written)
         Log::Tell("the game could not be saved to {}: {}", filePath().string(), std::strerror(errno));
@@ -68,11 +72,30 @@ bool SaveData::LastWriteFailed() {
 
 bool SaveData::Load() {
     if (!IsFileExists()) return false;
-    const SaveFile::Verdict verdict = SaveFile::Adopt(Files::Read(filePath()).value_or(""));
-    if (verdict == SaveFile::Verdict::Unreadable) {
-        BinChecker::GameOver(false, "the save " + filePath().string(), "move it away to start a new game");
-    }
+    std::string bytes = Files::Read(filePath()).value_or("");
+    const std::string named = "the save " + filePath().string();
+    const bool isTold = bytes == static_cast<const std::string&>(lastLoaded);
+    const SaveFile::Verdict verdict = SaveFile::Adopt(bytes, named, !isTold);
+    if (verdict == SaveFile::Verdict::Unreadable)
+        BinChecker::GameOver(false, named, "move it away to start a new game");
+    if (verdict == SaveFile::Verdict::Edited && !isTold) KeepUnverified(bytes);
+    lastLoaded = std::move(bytes);
     return verdict == SaveFile::Verdict::Good;
+}
+
+void SaveData::KeepUnverified(std::string_view bytes) {
+    // Kept now, when nothing can have been written over it yet; the new game's first save replaces the file.
+    const std::optional<Files::KeptCopy> kept = Files::KeepBeside(filePath(), "unverified", bytes);
+    if (!kept) {
+        // Playing on would write the new game over the only copy, or play a game that is never saved.
+        BinChecker::GameOver(
+            false, "the save " + filePath().string(), "move it away to start a new game",
+            fmt::format("does not match its hash, and no copy of it could be kept beside it: {}",
+                        std::strerror(errno)));
+        return;
+    }
+    Log::Tell("the save {} does not match its hash, so a new game begins; the old file is kept {}as {}",
+              filePath().string(), kept->wasThere ? "already " : "", kept->file.string());
 }
 
 void SaveData::LoadFlow() {

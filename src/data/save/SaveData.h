@@ -60,7 +60,10 @@ struct SaveData {
     /// fatal data error, failed; the file is then behind the game. Each failure is told on standard error.
     static bool LastWriteFailed();
     /// Replaces the live save by the file's. False when there is none or its hash fails; also when it is
-    /// unreadable, which starts the fatal data-error routine.
+    /// unreadable, which starts the fatal data-error routine. A file whose hash fails is left in place, for
+    /// the new game to replace, and first copied beside it, byte for byte, with a line on standard error
+    /// that names both; if the copy cannot be made, the fatal data-error routine keeps the file from the new
+    /// game.
     static bool Load();
     /// Loads, and opens the scene in which the game resumes.
     static void LoadFlow();
@@ -76,6 +79,9 @@ struct SaveData {
     static void QmLoadCloud(Cloud& cloud, std::string code, std::function<void(bool ok)> result);
     /// The letters and digits of a transfer code in their full-width forms.
     static std::string ConvHalf(std::string_view code);
+
+private:
+    static void KeepUnverified(std::string_view bytes);
 };
 
 }  // namespace Ombrisel2

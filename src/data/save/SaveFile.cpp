@@ -12,6 +12,8 @@ namespace {
 struct Decoded {
     Verdict verdict;
     std::optional<SaveData> save;
+    /// What an update has taken from the tables, and what the save lost with it.
+    std::vector<std::string> drops;
 };
 
 Decoded Unreadable(std::string_view reason) {
@@ -27,11 +29,6 @@ void LoadBoardOfRun(const SugorokuData& run) {
     Masters().sugorokuMasterList.TryLoadAtOnce(quest->sugorokuMapId);
 }
 
-/// What an update has taken from the tables leaves the save, each with a warning, and nothing else does.
-void WarnAndDropGoneContent(SaveData& save) {
-    for (const std::string& change : DropGoneContent(save, Masters())) Log::Warning("{}", change);
-}
-
 Decoded Decode(std::string_view bytes) {
     const std::optional<std::string> json = WordForm::D(WordForm::FromBytes(bytes));
     if (!json) return Unreadable("checksum");
@@ -39,9 +36,9 @@ Decoded Decode(std::string_view bytes) {
     if (!save) return Unreadable("JSON");
     if (!save->IsValid()) return {Verdict::Edited};
     LoadBoardOfRun(save->sugorokuData);
-    WarnAndDropGoneContent(*save);
+    std::vector<std::string> drops = DropGoneContent(*save, Masters());
     if (const std::optional<std::string> fault = FindSaveFault(*save, Masters())) return Unreadable(*fault);
-    return {Verdict::Good, std::move(save)};
+    return {Verdict::Good, std::move(save), std::move(drops)};
 }
 
 }  // namespace
@@ -55,9 +52,14 @@ Verdict Check(std::string_view bytes) {
     return Decode(bytes).verdict;
 }
 
-Verdict Adopt(std::string_view bytes) {
+Verdict Adopt(std::string_view bytes, std::string_view origin, bool tell) {
     Decoded decoded = Decode(bytes);
     if (!decoded.save) return decoded.verdict;
+    // Each is something of the player's that is gone, so the player hears of it where the log is off, once.
+    for (const std::string& drop : decoded.drops) {
+        Log::Record(Log::Level::Warning, drop);
+        if (tell) Log::Tell("{}: {}", origin, drop);
+    }
 
     // A snapshot of the old save must not be written over the new one.
     SaveData::SetLockSave(false);

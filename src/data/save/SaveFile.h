@@ -19,7 +19,9 @@ enum class Verdict {
 /// A save as the bytes of its file: its JSON, scrambled under a fresh seed.
 std::string Encode(const SaveData& save);
 Verdict Check(std::string_view bytes);
-/// Makes good bytes the live save, repaired and unlocked. Any others change nothing.
-Verdict Adopt(std::string_view bytes);
+/// Makes good bytes the live save, repaired and unlocked. Any others change nothing. What the save loses of
+/// content that the tables no longer have is logged and, unless `tell` is false because it has been told
+/// already, told on standard error, a line each, after `origin`, which names where the bytes come from.
+Verdict Adopt(std::string_view bytes, std::string_view origin = "the save", bool tell = true);
 
 }  // namespace Ombrisel2::SaveFile

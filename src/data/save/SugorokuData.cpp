@@ -2,6 +2,7 @@
 
 #include "core/util/ExMethod.h"
 #include "data/global/GlobalData.h"
+#include "engine/base/Random.h"
 
 namespace Ombrisel2 {
 
@@ -25,6 +26,10 @@ void SugorokuData::InitializeStartup() {
 int SugorokuData::RandomRange(int addSeed, int min, int max) {
     Random::InitState(ExMethod::Sum(std::array{addSeed, LiveSave().sugorokuData.randomize}));
     return Random::Range(min, max);
+}
+
+int SugorokuData::DrawOfRun(int addSeed, int min, int max) const {
+    return RandomGenerator(ExMethod::Sum(std::array{addSeed, randomize})).Range(min, max);
 }
 
 int SugorokuData::GetEnemyRand(int x, int y) {

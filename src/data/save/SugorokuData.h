@@ -57,6 +57,9 @@ struct SugorokuData {
     /// An integer in [min, max) that is the same for one `addSeed` throughout the live run. It re-seeds the
     /// game's generator, whose later draws go on from there.
     static int RandomRange(int addSeed, int min, int max);
+    /// The number that `RandomRange` gives for this run, which need not be the live one, leaving the game's
+    /// generator as it is.
+    int DrawOfRun(int addSeed, int min, int max) const;
     /// A cell's roll in [0, 100).
     static int GetEnemyRand(int x, int y);
 

@@ -57,6 +57,62 @@ bool WriteSafely(const std::filesystem::path& file, std::string_view bytes) {
     return true;
 }
 
+std::optional<KeptCopy> KeepBeside(const std::filesystem::path& file, std::string_view kind,
+                                   std::string_view bytes) {
+    // Far more than anyone keeps, and few enough that looking for a free number stays cheap.
+    constexpr int mostCopies = 9999;
+    const auto copyNumbered = [&](int number) {
+        return fmt::format("{}.{}-{}", file.string(), kind, number);
+    };
+    const auto isTaken = [&](int number) {
+        // Where the folder cannot be looked into, the making of the copy gives the reason.
+        std::error_code error;
+        const std::filesystem::file_type type =
+            std::filesystem::symlink_status(copyNumbered(number), error).type();
+        return type != std::filesystem::file_type::not_found && type != std::filesystem::file_type::none;
+    };
+    int number = 1;
+    while (number <= mostCopies && isTaken(number)) ++number;
+    if (number > 1) {
+        // Only a copy of the same size is read.
+        const std::string newest = copyNumbered(number - 1);
+        std::error_code error;
+        if (std::filesystem::file_size(newest, error) == bytes.size() && !error && Read(newest) == bytes)
+            return KeptCopy{newest, true};
+    }
+
+    // A copy that another start makes meanwhile takes its number, and this one the next.
+    for (; number <= mostCopies; ++number) {
+        const std::string copy = copyNumbered(number);
+        const int descriptor = open(copy.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+        if (descriptor < 0 && errno == EEXIST) continue;
+        if (descriptor < 0) return std::nullopt;
+        std::string_view left = bytes;
+        errno = 0;
+        while (!left.empty()) {
+            const ssize_t written = write(descriptor, left.data(), left.size());
+            if (written < 0 && errno == EINTR) continue;
+            if (written <= 0) break;
+            left.remove_prefix(static_cast<size_t>(written));
+        }
+        bool whole = left.empty() && fsync(descriptor) == 0;
+        int reason = whole || errno == 0 ? EIO : errno;
+        if (close(descriptor) != 0 && whole) {
+            whole = false;
+            reason = errno;
+        }
+        if (!whole) {
+            unlink(copy.c_str());
+            errno = reason;
+            return std::nullopt;
+        }
+        SyncFolder(file.parent_path());
+        return KeptCopy{copy, false};
+    }
+    errno = EEXIST;
+    return std::nullopt;
+}
+
 bool MakeWritableFolder(const std::filesystem::path& folder) {
     std::error_code error;
     std::filesystem::create_directories(folder, error);

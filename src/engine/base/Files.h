@@ -15,6 +15,20 @@ std::optional<std::string> Read(const std::filesystem::path& file);
 /// stays, and the reason is logged and left in `errno`.
 bool WriteSafely(const std::filesystem::path& file, std::string_view bytes);
 
+/// A copy kept beside a file by `KeepBeside`.
+struct KeptCopy {
+    std::filesystem::path file;
+    /// The newest copy held these bytes already, and no other was made.
+    bool wasThere = false;
+};
+
+/// Keeps `bytes` beside `file`, in a new file named after it, `kind` and the first number from 1 that no
+/// such file has, as "FILE.KIND-2", so that no earlier copy is ever replaced; when the newest
+/// copy holds the same bytes already it is that one. The copy is written whole and synced, or else removed
+/// and the reason left in `errno`.
+std::optional<KeptCopy> KeepBeside(const std::filesystem::path& file, std::string_view kind,
+                                   std::string_view bytes);
+
 /// Makes a folder if need be, and tells whether files can be written in it.
 bool MakeWritableFolder(const std::filesystem::path& folder);
 

@@ -33,11 +33,7 @@ Direction OfSwipe(QuestMaster::Direction heading, Flick::DirDigit swipe) {
 }
 
 bool CanEnter(const SugorokuPanelMaster* panel, CharacterMaster::AbilityType leaderAbility) {
-    if (!panel) return false;
-    if (panel->effect != PanelEffect::NoMove) return true;
-    // Rough ground is numbered from 1, in the order of the abilities that cross it.
-    const int crossed = ToInt(leaderAbility) - ToInt(CharacterMaster::AbilityType::MoveForest) + 1;
-    return panel->effectParam > 0 && panel->effectParam == crossed;
+    return panel && panel->CanBeEntered(leaderAbility);
 }
 
 std::optional<int> SealClearsLeft(const SugorokuMap& map, MapCell cell) {

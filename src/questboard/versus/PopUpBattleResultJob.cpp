@@ -44,7 +44,8 @@ void PopUpBattleResultJob::Initialize() {
     BattleData& battle = save.battleData;
     charaData = save.characterDataList.GetCharacterData(battle.characterId);
     getExp = battle.GetExp();
-    battle.tips = battle.enemyCharacterData->enemyMaster()->GetTips();
+    // A cut-scene foe that an update took away after its fight leaves no tip, and no experience.
+    battle.tips = battle.enemyCharacterData ? battle.enemyCharacterData->enemyMaster()->GetTips() : 0;
     // The purse cannot go below nothing, so show what really changed hands, not the battle's tally.
     const int64_t goldBefore = save.playerData.Gold();
     save.playerData.AddGold(battle.stealGold);
