@@ -23,7 +23,9 @@ void Sprite::SetImage(std::string_view name) {
 }
 
 void Sprite::Bind(Binder& binder) {
-    READ_FIELDS(binder, image, color, pivot, fill, additive);
+    READ_FIELDS(binder, image, color, additive);
+    binder.Read(pivot, "pivot", Bounds::place);
+    binder.Read(fill, "fill", Bounds::share);
     const bool sized = binder.element.Take("box") || binder.element.Take("size");
     fit = sized ? Fit::Contain : Fit::Natural;
     binder.Read(fit, "fit", {"natural", "contain", "stretch", "tile"});
