@@ -77,6 +77,9 @@ TEST(TemplateFault, ANumberOutsideWhatItsUseCanBearOrAListOfTheWrongCountIsRefus
         {R"(<node at="1"/>)", R"(at="1" is not 2 or 3 numbers from -2048 to 2048)"},
         {R"(<node><tween key="offset" from="5" to="0 0"/></node>)",
          R"(from="5" is not 2 numbers from -2048 to 2048)"},
+        // What a number that is in its range multiplies.
+        {R"(<sprite image="White" size="2000 2000" fit="tile"/>)",
+         "an image that is tiled needs at least 32 units a side"},
     };
     const TemporaryFolder overlay;
     const auto pathOf = [](size_t index) { return fmt::format("Tests/Number{}", index); };
