@@ -1,8 +1,11 @@
 #include "core/screen/SingleInstance.h"
+#include "engine/backend/Desktop.h"
+#include "engine/base/Files.h"
 #include "engine/layout/Templates.h"
 #include "engine/render/Camera.h"
 #include "engine/routine/Stream.h"
 #include "engine/ui/Slider.h"
+#include "pilot/TemporaryFolder.h"
 #include "support/StageTest.h"
 
 namespace Ombrisel2 {
@@ -36,6 +39,80 @@ TEST_F(TemplateFaults, ATemplateThatTheCodeCannotUseIsRefusedWholeWithItsFileAnd
     ExpectErrors({"Tests/Nowhere.xml: not found", "UnknownComponent.xml:3", "Tests/Barr.xml: not found",
                   "MissingInclude.xml:2", "OnlyAnInclude.xml:1", "UnboundField.xml:2", "UnboundField.xml:2",
                   "UnboundField.xml:2", "UnboundField.xml:2"});
+}
+
+TEST(TemplateFault, ANumberOutsideWhatItsUseCanBearOrAListOfTheWrongCountIsRefusedWithItsPlace) {
+    struct Case {
+        /// The second line of a template whose first is `<node>`.
+        std::string element, refusal;
+    };
+    const Case cases[] = {
+        // Whole numbers.
+        {R"(<node><Particles image="White" count="2000000000"/></node>)",
+         R"(count="2000000000" is not a whole number from 0 to 200)"},
+        {R"(<node><Grid columns="-1"/></node>)", R"(columns="-1" is not a whole number from 0 to 64)"},
+        {R"(<node depth="2147483647"/>)", R"(depth="2147483647" is not a whole number from -10000 to 10000)"},
+        {R"(<node depth="1.5"/>)", R"(depth="1.5" is not a whole number from -10000 to 10000)"},
+        // Numbers.
+        {R"(<label fontSize="1e30"/>)", R"(fontSize="1e30" is not a number from 1 to 200)"},
+        {R"(<label fontSize="0"/>)", R"(fontSize="0" is not a number from 1 to 200)"},
+        {R"(<label minSize="NaN"/>)", R"(minSize="NaN" is not a number from 1 to 200)"},
+        {R"(<node><Particles image="White" rate="inf"/></node>)",
+         R"(rate="inf" is not a number from 0 to 200)"},
+        {R"(<node><tween key="alpha" from="0" to="1" time="-1"/></node>)",
+         R"(time="-1" is not a number from 0 to 120)"},
+        {R"(<node><Grid cellWidth="0"/></node>)", R"(cellWidth="0" is not a number from 1 to 1024)"},
+        {R"(<label text="a"><Typewriter charsPerSecond="0"/></label>)",
+         R"(charsPerSecond="0" is not a number from 1 to 2000)"},
+        {R"(<node alpha="1.5"/>)", R"(alpha="1.5" is not a number from 0 to 1)"},
+        // Lists: a box of four given fewer or one too large, a range given one, a size given too many.
+        {R"(<node box="1 2"/>)", R"(box="1 2" is not 4 numbers from -2048 to 2048)"},
+        {R"(<node box="2000000000"/>)", R"(box="2000000000" is not 4 numbers from -2048 to 2048)"},
+        {R"(<node box="0 0 2000000000 10"/>)",
+         R"(box="0 0 2000000000 10" is not 4 numbers from -2048 to 2048)"},
+        {R"(<node><Particles image="White" life="1"/></node>)",
+         R"(life="1" is not 2 numbers from 0.01 to 20)"},
+        {R"(<node size="5"/>)", R"(size="5" is not 2 numbers from 0 to 2048)"},
+        {R"(<node scale="1 2 3"/>)", R"(scale="1 2 3" is not 1 or 2 numbers from -16 to 16)"},
+        {R"(<node at="1"/>)", R"(at="1" is not 2 or 3 numbers from -2048 to 2048)"},
+        {R"(<node><tween key="offset" from="5" to="0 0"/></node>)",
+         R"(from="5" is not 2 numbers from -2048 to 2048)"},
+        // What a number that is in its range multiplies.
+        {R"(<sprite image="White" size="2000 2000" fit="tile"/>)",
+         "an image that is tiled needs at least 32 units a side"},
+    };
+    const TemporaryFolder overlay;
+    const auto pathOf = [](size_t index) { return fmt::format("Tests/Number{}", index); };
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        Files::WriteSafely(overlay.path / (pathOf(i) + ".xml"),
+                           "<node>\n  " + cases[i].element + "\n</node>\n");
+    }
+    // A style's numbers are refused where the style is written, whichever label takes it.
+    std::string styles = Files::Read(Desktop::ResourceFolder() / "Styles.xml").value();
+    const size_t end = styles.rfind("</");
+    styles.insert(end, "<style name=\"huge\" fontSize=\"100000\"/>\n");
+    const auto styleLine = std::ranges::count(styles.substr(0, end), '\n') + 1;
+    Files::WriteSafely(overlay.path / "Styles.xml", styles);
+    Files::WriteSafely(overlay.path / "Tests/HugeStyle.xml", "<node>\n  <label style=\"huge\"/>\n</node>\n");
+
+    PilotOptions options = StageOptions();
+    options.overlays.insert(options.overlays.begin(), overlay.path);
+    Pilot pilot(options);
+    pilot.Step();
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        SCOPED_TRACE(cases[i].element);
+        EXPECT_EQ(RefusalOf([&] { Instantiate(pathOf(i), Engine::Get().SceneRoot()); }),
+                  fmt::format("{}.xml:2: {}", pathOf(i), cases[i].refusal));
+    }
+    EXPECT_EQ(RefusalOf([&] { Instantiate("Tests/HugeStyle", Engine::Get().SceneRoot()); }),
+              fmt::format("Styles.xml:{}: fontSize=\"100000\" is not a number from 1 to 200", styleLine));
+    // The short forms that stand for a whole list: one number for both of a scale and of a particle's sizes,
+    // and a place without its depth.
+    Files::WriteSafely(overlay.path / "Tests/ShortForms.xml",
+                       R"(<node scale="2" at="3 4"><Particles image="White" size="0.5"/></node>)");
+    const Node* shortForms = Instantiate("Tests/ShortForms", Engine::Get().SceneRoot());
+    EXPECT_EQ(shortForms->scale, Vec2(2));
+    EXPECT_EQ(shortForms->position, Vec3(3, 4, 0));
 }
 
 TEST_F(TemplateFaults, WhatTheCodeRequiresOfALayoutNamesItsTemplateAndNode) {

@@ -124,5 +124,38 @@ TEST(CampaignOfAGameThatEndsItself, ALayoutWithoutAPartThatTheCodeNeedsEndsItNam
     }
 }
 
+TEST(CampaignOfAGameThatEndsItself, ANumberThatItsUseCannotBearEndsItWithOneLineNamingThePlace) {
+    // Each of these once hung the game, ran its memory away, stalled a screen or hid it, silently.
+    struct Edit {
+        std::string path, cut, put, named;
+    };
+    const Edit edits[] = {
+        {"Ui/SpeechWindow.xml", R"(style="body" fontSize="14")", R"(style="body" fontSize="1e30")",
+         R"(Ui/SpeechWindow.xml cannot be used: line 18: fontSize="1e30" is not a number from 1 to 200)"},
+        {"Styles.xml", R"(name="badge" font="bold" fontSize="11")",
+         R"(name="badge" font="bold" fontSize="1e9")",
+         R"(Styles.xml cannot be used: line 37: fontSize="1e9" is not a number from 1 to 200)"},
+        {"Scenes/Title.xml", R"(to="1" time="0.3")", R"(to="1" time="-1")",
+         R"(Scenes/Title.xml cannot be used: line 14: time="-1" is not a number from 0 to 120)"},
+    };
+    for (const auto& [path, cut, put, named] : edits) {
+        SCOPED_TRACE(path + " with " + put);
+        const TemporaryFolder overlay;
+        std::string layout = Files::Read(Desktop::ResourceFolder() / path).value();
+        const size_t at = layout.find(cut);
+        ASSERT_NE(at, layout.npos);
+        Files::WriteSafely(overlay.path / path, layout.replace(at, cut.size(), put));
+
+        testing::internal::CaptureStderr();
+        Pilot pilot({.overlays = {overlay.path}});
+        const Json report = PlayCampaign(pilot, {.until = firstQuest});
+        const std::string told = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(report["cleared"], 0);
+        EXPECT_EQ(pilot.GameExitStatus(), BinChecker::exitStatus);
+        EXPECT_THAT(told, testing::HasSubstr(named));
+        EXPECT_EQ(std::ranges::count(told, '\n'), 1) << told;
+    }
+}
+
 }  // namespace
 }  // namespace Ombrisel2

@@ -89,7 +89,7 @@ void BattleFigure::SetEffect(std::string_view templatePath, bool autoDestroy) {
 
 void BattleFigure::Bind(Binder& binder) {
     BIND_FIELDS(binder, picture, AnimationRoot, panelInfo, levelRoot, Lv_Value);
-    READ_FIELDS(binder, boardBodyScale);
+    binder.Read(boardBodyScale, "boardBodyScale", Range{0, 16});
 }
 
 void BattleFigure::Update() {

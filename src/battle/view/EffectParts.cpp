@@ -32,7 +32,13 @@ void BallSupportAnim::Awake() {
 }
 
 void BallSupportAnim2::Bind(Binder& binder) {
-    READ_FIELDS(binder, randomPosX1, randomPosX2, randomPosY1, randomPosY2, currentPosY);
+    for (const auto& [field, name] : {std::pair(&randomPosX1, "randomPosX1"),
+                                      {&randomPosX2, "randomPosX2"},
+                                      {&randomPosY1, "randomPosY1"},
+                                      {&randomPosY2, "randomPosY2"}}) {
+        binder.Read(*field, name, Bounds::place);
+    }
+    binder.Read(currentPosY, "currentPosY", Bounds::place);
 }
 
 void BallSupportAnim2::Awake() {

@@ -15,7 +15,7 @@ Rect Extent(Widget& widget) {
 
 void WindowSizeAdjuster::Bind(Binder& binder) {
     BIND_FIELDS(binder, label);
-    READ_FIELDS(binder, margin);
+    binder.Read(margin, "margin", Bounds::length);
 }
 
 Routine WindowSizeAdjuster::Start() {
@@ -25,7 +25,8 @@ Routine WindowSizeAdjuster::Start() {
 
 void WindowSizeAdjusterForText::Bind(Binder& binder) {
     BIND_FIELDS(binder, targetText);
-    READ_FIELDS(binder, marginX, marginY);
+    binder.Read(marginX, "marginX", Bounds::length);
+    binder.Read(marginY, "marginY", Bounds::length);
 }
 
 void WindowSizeAdjusterForText::Update() {
@@ -59,7 +60,7 @@ void CenterAlignment::Update() {
 
 void AlignAfterLabel::Bind(Binder& binder) {
     Binder(binder.element, node()->Parent()).Bind(frontObject, "frontObject");
-    READ_FIELDS(binder, margin);
+    binder.Read(margin, "margin", Bounds::signedLength);
 }
 
 Routine AlignAfterLabel::Start() {

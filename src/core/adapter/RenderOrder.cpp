@@ -5,7 +5,7 @@
 namespace Ombrisel2 {
 
 void RenderFrontThanUI::Bind(Binder& binder) {
-    READ_FIELDS(binder, rQueue);
+    binder.Read(rQueue, "rQueue", Bounds::depth);
 }
 
 Routine RenderFrontThanUI::Start() {
@@ -15,7 +15,7 @@ Routine RenderFrontThanUI::Start() {
 
 void RenderQAdjuster::Bind(Binder& binder) {
     if (!binder.BindOptional(rootObject, "rootObject")) rootObject = node();
-    READ_FIELDS(binder, offset);
+    binder.Read(offset, "offset", Bounds::depth);
 }
 
 Routine RenderQAdjuster::Start() {

@@ -47,7 +47,9 @@ Vec2 TexAjustScreen::SizeFor(glm::ivec2 pixels, float cameraSize) const {
 }
 
 void TexAjustScreen::Bind(Binder& binder) {
-    READ_FIELDS(binder, scale, margin);
+    binder.Read(scale, "scale", Range{1, 16});
+    // Added to the size of a texture that is made for the screen.
+    binder.Read(margin, "margin", Range{0, 64});
 }
 
 Routine TexAjustScreen::Start() {

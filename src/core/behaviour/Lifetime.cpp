@@ -18,7 +18,7 @@ Routine AddPrefab::Start() {
 
 void AutoDestroy::Bind(Binder& binder) {
     binder.Read(destroyType, "destroyType", {"AnimationDisabled", "ParticleDisabled", "Timer"});
-    READ_FIELDS(binder, time);
+    binder.Read(time, "time", Bounds::seconds);
 }
 
 void AutoDestroy::Update() {
@@ -32,7 +32,8 @@ void AutoDestroy::Update() {
 }
 
 void EffectTimer::Bind(Binder& binder) {
-    READ_FIELDS(binder, LifeTimeSec, Emit);
+    binder.Read(LifeTimeSec, "LifeTimeSec", Bounds::seconds);
+    READ_FIELDS(binder, Emit);
 }
 
 Routine EffectTimer::Start() {

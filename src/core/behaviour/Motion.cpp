@@ -11,7 +11,8 @@
 namespace Ombrisel2 {
 
 void MultiScroller::Bind(Binder& binder) {
-    READ_FIELDS(binder, x_Offset, y_Offset);
+    binder.Read(x_Offset, "x_Offset", Bounds::factor);
+    binder.Read(y_Offset, "y_Offset", Bounds::factor);
     if (!node()->GetComponent<Sprite>()) binder.Fail("<MultiScroller> belongs in a <sprite>");
 }
 
@@ -30,7 +31,8 @@ void CountEffect::SetColor(float r, float g, float b) {
 }
 
 void CountEffect::Bind(Binder& binder) {
-    READ_FIELDS(binder, AnimSpeed);
+    // What the alpha loses in a frame.
+    binder.Read(AnimSpeed, "AnimSpeed", Bounds::share);
 }
 
 Routine CountEffect::Start() {
@@ -46,8 +48,12 @@ void CountEffect::Update() {
 }
 
 void PanelAnimator::Bind(Binder& binder) {
-    READ_FIELDS(binder, startClippingSize, middleClippingSize, endClippingSize, startAnimTime, endAnimTime,
-                endAnimDelayTime);
+    binder.Read(startClippingSize, "startClippingSize", Bounds::length);
+    binder.Read(middleClippingSize, "middleClippingSize", Bounds::length);
+    binder.Read(endClippingSize, "endClippingSize", Bounds::length);
+    binder.Read(startAnimTime, "startAnimTime", Bounds::seconds);
+    binder.Read(endAnimTime, "endAnimTime", Bounds::seconds);
+    binder.Read(endAnimDelayTime, "endAnimDelayTime", Bounds::seconds);
 }
 
 Routine PanelAnimator::Start() {

@@ -32,7 +32,9 @@ Routine CameraFade::FadeAndWait(bool isOut, float time) {
 }
 
 void CameraFade::Bind(Binder& binder) {
-    READ_FIELDS(binder, endPixelSize, fadeTime);
+    binder.Read(endPixelSize, "endPixelSize", Range{1, 256});
+    // A share of it is taken each frame.
+    binder.Read(fadeTime, "fadeTime", Range{0.01f, Bounds::seconds.most});
     binder.BindOptional(battleTween, "battleTween");
     pixelizer = node()->GetComponent<SimplePixelizer>();
     if (!pixelizer) binder.Fail("<CameraFade> needs a <SimplePixelizer> beside it");

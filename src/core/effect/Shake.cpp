@@ -31,7 +31,9 @@ void ShakeEx::Stop() {
 }
 
 void ShakeEx::Bind(Binder& binder) {
-    READ_FIELDS(binder, size, isBattle);
+    // A share of half the screen's height.
+    binder.Read(size, "size", Bounds::share);
+    READ_FIELDS(binder, isBattle);
     binder.Read(layer, "layer",
                 {"BG", "MapObjects", "Menu0", "Menu1", "Menu2", "Menu3", "Popup0", "Popup1", "Popup2",
                  "Transition", "PanelObjects"});

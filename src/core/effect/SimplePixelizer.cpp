@@ -18,7 +18,9 @@ void Tint(Canvas& canvas, Color by) {
 }  // namespace
 
 void SimplePixelizer::Bind(Binder& binder) {
-    READ_FIELDS(binder, pixelize, useFixedResolution, fixedHeight, color);
+    binder.Read(pixelize, "pixelize", Range{1, 256});
+    binder.Read(fixedHeight, "fixedHeight", Range{1, 4096});
+    READ_FIELDS(binder, useFixedResolution, color);
 }
 
 void SimplePixelizer::Draw(Canvas& canvas) {

@@ -14,7 +14,8 @@ constexpr float bgmStopTime = 0.25f;
 
 void SoundPlay::Bind(Binder& binder) {
     if (binder.Read(seName, "sound")) playType = PlayType::OnClick;
-    READ_FIELDS(binder, seName, waitTime, bgmOff, bgmStop);
+    READ_FIELDS(binder, seName, bgmOff, bgmStop);
+    binder.Read(waitTime, "waitTime", Bounds::seconds);
     binder.Read(playType, "playType", {"start", "click"});
 }
 

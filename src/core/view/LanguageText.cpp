@@ -24,7 +24,7 @@ void LanguageText::Reload() {
 }
 
 void LanguageText::Bind(Binder& binder) {
-    READ_FIELDS(binder, textID);
+    binder.Read(textID, "textID", Bounds::textId);
     if (!node()->GetComponent<Label>()) binder.Fail("only a <label> can have a textID");
 }
 

@@ -10,19 +10,24 @@ namespace {
 
 using Property = Track::Property;
 
+/// Ten minutes at 60 frames a second.
+constexpr float lastFrame = 36000;
+/// What a key may set, in units, degrees or factors.
+constexpr Range keyValues{-4096, 4096};
+
 /// From "frame:value" or "frame:value:ease".
 std::optional<Track::Key> ParseKey(std::string_view text, Property property, std::string_view usualEase) {
     const std::vector<std::string_view> pieces = Split(text, ':');
     if (pieces.size() < 2 || pieces.size() > 3) return std::nullopt;
     const std::optional<float> frame = ParseFloat(pieces[0]);
     const std::optional<Ease> ease = ParseEase(pieces.size() == 3 ? pieces[2] : usualEase);
-    if (!frame || !ease) return std::nullopt;
+    if (!frame || *frame < 0 || *frame > lastFrame || !ease) return std::nullopt;
     if (property == Property::Image) {
         const SpriteInfo* image = SpriteAtlas::Find(pieces[1]);
         return image ? std::optional(Track::Key{*frame, 0, image}) : std::nullopt;
     }
     const std::optional<float> value = ParseFloat(pieces[1]);
-    if (!value) return std::nullopt;
+    if (!value || *value < keyValues.least || *value > keyValues.most) return std::nullopt;
     return Track::Key{*frame, *value, nullptr, property == Property::Visible ? Ease::Step : *ease};
 }
 
@@ -57,14 +62,14 @@ Clip ReadClip(const Element& element, const Node& root) {
     const Binder binder(element, nullptr);
     Clip clip;
     binder.Read(clip.name, "name");
-    binder.Read(clip.frames, "frames");
+    binder.Read(clip.frames, "frames", Range{1, lastFrame});
     binder.Read(clip.loop, "loop");
     if (clip.name.empty() || clip.frames < 1) element.Fail("a clip needs a name and at least one frame");
     clip.frames = std::max(clip.frames, 1.0f);
     for (const Element& child : element.children) {
         if (child.tag == "event") {
             Clip::Event& event = clip.events.emplace_back();
-            Binder(child, nullptr).Read(event.frame, "frame");
+            Binder(child, nullptr).Read(event.frame, "frame", Range{0, lastFrame});
             Binder(child, nullptr).Read(event.text, "text");
         } else if (child.tag != "track") {
             child.Fail("unknown element <" + child.tag + ">");

@@ -20,8 +20,22 @@ constexpr float fadeIn = 0.1f;
 }  // namespace
 
 void Particles::Bind(Binder& binder) {
-    READ_FIELDS(binder, image, color, count, rate, duration, delay, life, speed, size, area, direction,
-                spread, gravity, drag, spin, fade, additive, align, trail);
+    READ_FIELDS(binder, image, color, additive, align, trail);
+    // At most count + rate * life live at once: a few thousand quads.
+    binder.Read(count, "count", Range{0, 200});
+    binder.Read(rate, "rate", Range{0, 200});
+    binder.Read(life, "life", Range{0.01f, 20});
+    binder.Read(duration, "duration", Bounds::seconds);
+    binder.Read(delay, "delay", Bounds::seconds);
+    binder.Read(speed, "speed", Bounds::place);
+    binder.Read(size, "size", Range{0, 16}, Short::OneForAll);
+    binder.Read(area, "area", Bounds::length);
+    binder.Read(direction, "direction", Bounds::degrees);
+    binder.Read(spread, "spread", Range{0, 360});
+    binder.Read(gravity, "gravity", Range{-4096, 4096});
+    binder.Read(drag, "drag", Range{0, 60});
+    binder.Read(spin, "spin", Range{-3600, 3600});
+    binder.Read(fade, "fade", Bounds::share);
     if (!binder.element.Take("image")) binder.Fail("<Particles> needs an 'image'");
 }
 

@@ -25,8 +25,8 @@ Collider* PickIn(const Node& node, Vec2 point) {
 void Collider::Bind(Binder& binder) {
     binder.Read(shape, "shape", {"box", "round", "diamond"});
     Vec2 size = node()->size, center(0);
-    binder.Read(center, "at");
-    if (binder.Read(size, "size") || center != Vec2(0))
+    binder.Read(center, "at", Bounds::place);
+    if (binder.Read(size, "size", Bounds::length) || center != Vec2(0))
         area = Rect{center - size / 2.0f, center + size / 2.0f};
 }
 

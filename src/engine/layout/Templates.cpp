@@ -59,7 +59,7 @@ void ReadBox(const Binder& binder, Node& node) {
     std::string anchor;
     binder.Read(anchor, "anchor");
     Vec4 box;
-    if (!binder.Read(box, "box")) return;
+    if (!binder.Read(box, "box", Bounds::place)) return;
     const auto has = [&](const char* word) { return anchor.find(word) != anchor.npos; };
     const Span x = Measure(box[0], box[2], node.size.x, has("center"), has("right"));
     const Span y = Measure(box[1], box[3], node.size.y, has("middle"), has("bottom"));
@@ -105,12 +105,12 @@ private:
         const Binder binder(element, &node);
         ReadBox(binder, node);
         binder.Read(node.name, "name");
-        binder.Read(node.position, "at");
-        binder.Read(node.size, "size");
-        binder.Read(node.scale, "scale");
-        binder.Read(node.angle, "angle");
-        binder.Read(node.alpha, "alpha");
-        binder.Read(node.depth, "depth");
+        binder.Read(node.position, "at", Bounds::place);
+        binder.Read(node.size, "size", Bounds::length);
+        binder.Read(node.scale, "scale", Bounds::factor, Short::OneForAll);
+        binder.Read(node.angle, "angle", Bounds::degrees);
+        binder.Read(node.alpha, "alpha", Bounds::share);
+        binder.Read(node.depth, "depth", Bounds::depth);
         binder.Read(node.clip, "clip");
         if (bool active; binder.Read(active, "active")) node.SetActive(active);
         if (bool tap; binder.Read(tap, "tap") && tap) node.Attach(std::make_unique<Collider>());

@@ -9,10 +9,20 @@
 namespace Ombrisel2 {
 namespace {
 
+bool ReadPair(const Binder& binder, Tween::Property key, Vec2& pair, std::string_view name) {
+    switch (key) {
+        case Tween::Property::Offset: return binder.Read(pair, name, Bounds::place);
+        case Tween::Property::Size: return binder.Read(pair, name, Bounds::length);
+        case Tween::Property::Scale: return binder.Read(pair, name, Bounds::factor, Short::OneForAll);
+        case Tween::Property::Angle: return binder.Read(pair.x, name, Bounds::degrees);
+        default: return binder.Read(pair.x, name, Bounds::share);
+    }
+}
+
 void ReadValue(const Binder& binder, Tween::Property key, Vec4& value, std::string_view name) {
     Color color;
     Vec2 pair(0);
-    if (!(key == Tween::Property::Color ? binder.Read(color, name) : binder.Read(pair, name))) {
+    if (!(key == Tween::Property::Color ? binder.Read(color, name) : ReadPair(binder, key, pair, name))) {
         binder.Fail("a tween needs '" + std::string(name) + "'");
     }
     value = key == Tween::Property::Color ? Vec4(color.r, color.g, color.b, color.a) : Vec4(pair, 0, 0);
@@ -36,8 +46,10 @@ void Tween::Bind(Binder& binder) {
     }
     ReadValue(binder, key, from, "from");
     ReadValue(binder, key, to, "to");
-    READ_FIELDS(binder, time, delay);
-    binder.Read(tweenGroup, "group");
+    binder.Read(time, "time", Bounds::seconds);
+    // Waiting costs nothing; some layouts hold a tween back for good with a delay of 9999.
+    binder.Read(delay, "delay", Range{0, 10000});
+    binder.Read(tweenGroup, "group", Bounds::tweenGroup);
     binder.Read(repeat, "repeat", {"once", "loop", "pingPong"});
     if (std::string name; binder.Read(name, "ease")) {
         if (!ParseEase(name)) binder.Fail("unknown ease '" + name + "'");

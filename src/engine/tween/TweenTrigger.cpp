@@ -19,7 +19,7 @@ void TweenTrigger::Play(bool forward) {
 }
 
 void TweenTrigger::Bind(Binder& binder) {
-    binder.Read(tweenGroup, "group");
+    binder.Read(tweenGroup, "group", Bounds::tweenGroup);
     binder.BindOptional(target, "target");
 }
 

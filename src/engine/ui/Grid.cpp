@@ -23,7 +23,12 @@ void Grid::Reposition() {
 }
 
 void Grid::Bind(Binder& binder) {
-    READ_FIELDS(binder, cellWidth, cellHeight, columns, centered);
+    // A strip divides by its cell's width; none is so wide that a few cells would not show.
+    binder.Read(cellWidth, "cellWidth", Range{1, 1024});
+    // Negative, the rows rise.
+    binder.Read(cellHeight, "cellHeight", Range{-1024, 1024});
+    binder.Read(columns, "columns", Range{0, 64});
+    READ_FIELDS(binder, centered);
 }
 
 }  // namespace Ombrisel2

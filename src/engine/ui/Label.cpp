@@ -54,11 +54,15 @@ void Label::Bind(Binder& binder) {
 }
 
 void Label::ReadStyle(const Binder& binder) {
-    READ_FIELDS(binder, color, outline, outlineColor);
+    READ_FIELDS(binder, color, outlineColor);
+    // An outline widens each glyph's picture by as much on every side.
+    binder.Read(outline, "outline", Range{0, 8});
     binder.Read(format.font, "font", {"sans", "bold", "serif"});
-    binder.Read(format.fontSize, "fontSize");
-    binder.Read(format.minSize, "minSize");
-    binder.Read(format.lineHeight, "lineHeight");
+    // A text that does not fit is laid out again at each smaller size down to its least, so the two
+    // bound the work of one layout as well as the size of a glyph's picture.
+    binder.Read(format.fontSize, "fontSize", Range{1, 200});
+    binder.Read(format.minSize, "minSize", Range{1, 200});
+    binder.Read(format.lineHeight, "lineHeight", Range{0.5f, 4});
     binder.Read(format.align, "align", {"left", "center", "right"});
     binder.Read(format.valign, "valign", {"top", "middle", "bottom"});
     binder.Read(format.wrap, "wrap");

@@ -18,7 +18,7 @@ void Slider::Bind(Binder& binder) {
     BIND_FIELDS(binder, fill);
     binder.BindOptional(thumb, "thumb");
     float value = 1;
-    READ_FIELDS(binder, value);
+    binder.Read(value, "value", Bounds::share);
     if (fill) SetValue(value);
 }
 

@@ -23,10 +23,17 @@ void Sprite::SetImage(std::string_view name) {
 }
 
 void Sprite::Bind(Binder& binder) {
-    READ_FIELDS(binder, image, color, pivot, fill, additive);
+    READ_FIELDS(binder, image, color, additive);
+    binder.Read(pivot, "pivot", Bounds::place);
+    binder.Read(fill, "fill", Bounds::share);
     const bool sized = binder.element.Take("box") || binder.element.Take("size");
     fit = sized ? Fit::Contain : Fit::Natural;
     binder.Read(fit, "fit", {"natural", "contain", "stretch", "tile"});
+    // The largest box holds at most 128 of these a side, each drawn every frame.
+    constexpr float leastTile = 32;
+    if (fit == Fit::Tile && image && glm::any(glm::lessThan(image->frame.Size(), Vec2(leastTile)))) {
+        binder.Fail(fmt::format("an image that is tiled needs at least {} units a side", leastTile));
+    }
     if (!sized && fit == Fit::Natural && image) node()->size = image->frame.Size();
 }
 

@@ -14,7 +14,8 @@ void SpriteFrames::SetPrefix(const std::string& prefix) {
 
 void SpriteFrames::Bind(Binder& binder) {
     std::string prefix;
-    READ_FIELDS(binder, prefix, framesPerSecond);
+    READ_FIELDS(binder, prefix);
+    binder.Read(framesPerSecond, "framesPerSecond", Range{0, 240});
     SetPrefix(prefix);
     if (frames.empty()) binder.Fail("no sprite is named " + prefix + "0");
     if (!node()->GetComponent<Sprite>()) binder.Fail("<SpriteFrames> belongs in a <sprite>");

@@ -17,7 +17,7 @@ void TextInput::SetValue(std::string_view text) {
 }
 
 void TextInput::Bind(Binder& binder) {
-    READ_FIELDS(binder, maxLength);
+    binder.Read(maxLength, "maxLength", Range{1, 256});
     BIND_FIELDS(binder, label);
 }
 

@@ -17,7 +17,8 @@ void Typewriter::Finish() {
 }
 
 void Typewriter::Bind(Binder& binder) {
-    READ_FIELDS(binder, charsPerSecond);
+    // At least one, so that it ends.
+    binder.Read(charsPerSecond, "charsPerSecond", Range{1, 2000});
     label = node()->GetComponent<Label>();
     if (!label) binder.Fail("<Typewriter> belongs in a <label>");
 }

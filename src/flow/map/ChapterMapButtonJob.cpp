@@ -17,7 +17,7 @@ constexpr int lockedQuestText = 820;
 void ChapterMapButtonJob::Bind(Binder& binder) {
     BIND_FIELDS(binder, newLabel, lockedParent, unlockedParent, namePlate, crownPlate, mainRing, traveller,
                 nameLabel, crownLabel, openCrownLabel, iconSprite, iconSprite2);
-    READ_FIELDS(binder, platePadding);
+    binder.Read(platePadding, "platePadding", Bounds::length);
 }
 
 void ChapterMapButtonJob::Initialize(const QuestMaster& quest) {

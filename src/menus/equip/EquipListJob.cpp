@@ -50,7 +50,8 @@ void EquipListJob::Initialize(int categoryID, int index) {
 void EquipListJob::Bind(Binder& binder) {
     BIND_FIELDS(binder, carousel, equipCategoryRoot, figureIconGrid, leftButton, rightButton, questButton,
                 detail, noWearers, questIcon, categoryName, questName, equipName, equipParam, equipSP);
-    READ_FIELDS(binder, unseenColor, cappedFigureColor, otherCategoryAlpha);
+    READ_FIELDS(binder, unseenColor, cappedFigureColor);
+    binder.Read(otherCategoryAlpha, "otherCategoryAlpha", Bounds::share);
 }
 
 Routine EquipListJob::Start() {

@@ -25,7 +25,7 @@ void TroopLevelRow::Show(int units, bool isSelected, bool canAdd) {
 }
 
 void TroopLevelRow::Bind(Binder& binder) {
-    READ_FIELDS(binder, emptyAlpha);
+    binder.Read(emptyAlpha, "emptyAlpha", Bounds::share);
     BIND_FIELDS(binder, up, down, amount, selected);
 }
 

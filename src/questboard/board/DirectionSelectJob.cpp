@@ -54,7 +54,8 @@ void ShowNaviButtons(bool show) {
 void DirectionSelectJob::Bind(Binder& binder) {
     BIND_FIELDS(binder, topLeftCursor, topRightCursor, bottomLeftCursor, bottomRightCursor);
     BIND_FIELDS(binder, advanceDirection, advanceDirectionDisplay, questMapButton);
-    READ_FIELDS(binder, sealedColor, hiddenAlpha);
+    READ_FIELDS(binder, sealedColor);
+    binder.Read(hiddenAlpha, "hiddenAlpha", Bounds::share);
 }
 
 Routine DirectionSelectJob::Start() {

@@ -29,7 +29,8 @@ void QuestMapJob::Bind(Binder& binder) {
                 panelBlocked);
     BIND_FIELDS(binder, panelBlocked2, panelStartPoint, panelNormal, panelLabel);
     BIND_FIELDS(binder, questNameLabel, questLevelLabel, remainingChestLabel, chestCompeteLabel);
-    READ_FIELDS(binder, mapPlaceOffset, traveledPanelAlpha);
+    binder.Read(mapPlaceOffset, "mapPlaceOffset", Bounds::length);
+    binder.Read(traveledPanelAlpha, "traveledPanelAlpha", Bounds::share);
 }
 
 void QuestMapJob::Awake() {

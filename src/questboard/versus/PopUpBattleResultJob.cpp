@@ -27,7 +27,7 @@ Routine PopUpBattleResultJob::ShowPopup() {
 void PopUpBattleResultJob::Bind(Binder& binder) {
     BIND_FIELDS(binder, nextButton, charaFace, charaName, charaRank, nextExp, nextExpBar, exp, gold, tips);
     BIND_FIELDS(binder, troopHp, troopMp, troopCost, troopFigures, itemRewards, noItems, moreItems);
-    READ_FIELDS(binder, rewardSlots);
+    binder.Read(rewardSlots, "rewardSlots", Bounds::slots);
 }
 
 Routine PopUpBattleResultJob::Start() {

@@ -25,7 +25,7 @@ void VsScreenTroopInfo::Show(std::span<const std::string> entries) {
 
 void VsScreenTroopInfo::Bind(Binder& binder) {
     BIND_FIELDS(binder, list);
-    READ_FIELDS(binder, rows);
+    binder.Read(rows, "rows", Bounds::slots);
 }
 
 void VsSide::SetCharacterInfo(const CharacterData& character, int troopIndex) {

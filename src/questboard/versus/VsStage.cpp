@@ -20,7 +20,7 @@ void VsStage::SetStageInfo(const BattleData& battle) {
 
 void VsStage::Bind(Binder& binder) {
     BIND_FIELDS(binder, stageShape, battleObjects, stagePanelAmount, battleTrends, trendRow, noObjects);
-    READ_FIELDS(binder, objectSlots);
+    binder.Read(objectSlots, "objectSlots", Bounds::slots);
 }
 
 void VsStage::ShowShape(int stageId) {

@@ -110,7 +110,7 @@ void NaviJob::Show(Node* button, bool show) {
 }
 
 void NaviText::Bind(Binder& binder) {
-    READ_FIELDS(binder, textId);
+    binder.Read(textId, "textId", Bounds::textId);
     binder.Read(dispType, "dispType", {"OnShow", "OnTap"});
 }
 

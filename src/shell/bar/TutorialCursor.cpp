@@ -66,7 +66,8 @@ std::optional<Rect> TutorialCursor::SentenceBounds() {
 }
 
 void TutorialPointer::Bind(Binder& binder) {
-    READ_FIELDS(binder, target, gap, side);
+    READ_FIELDS(binder, target, side);
+    binder.Read(gap, "gap", Bounds::signedLength);
     if (!side.empty() && side != "above" && side != "below") Log::Error("A pointer cannot stand {}", side);
     BIND_FIELDS(binder, pointer, hand, bubble);
 }

@@ -100,7 +100,7 @@ Routine CutSceneTextWindow::ReadPage() {
 
 void CutSceneSystemTextWindowSizeAdjuster::Bind(Binder& binder) {
     BIND_FIELDS(binder, label);
-    READ_FIELDS(binder, margin);
+    binder.Read(margin, "margin", Bounds::length);
 }
 
 void CutSceneSystemTextWindowSizeAdjuster::Animate() {

@@ -22,8 +22,15 @@ void MenuAnimations::PlaySE() {
 }
 
 void MenuAnimations::Bind(Binder& binder) {
-    READ_FIELDS(binder, topInitialPosY, centerInitialPosY, bottomInitialPosY, leftInitialPosX,
-                rightInitialPosX, bgAlpha, animTime);
+    for (const auto& [field, name] : {std::pair(&topInitialPosY, "topInitialPosY"),
+                                      {&centerInitialPosY, "centerInitialPosY"},
+                                      {&bottomInitialPosY, "bottomInitialPosY"},
+                                      {&leftInitialPosX, "leftInitialPosX"},
+                                      {&rightInitialPosX, "rightInitialPosX"}}) {
+        binder.Read(*field, name, Bounds::place);
+    }
+    binder.Read(bgAlpha, "bgAlpha", Bounds::share);
+    binder.Read(animTime, "animTime", Bounds::seconds);
     for (const auto [part, name] : {std::pair(&top, "top"),
                                     {&center, "center"},
                                     {&bottom, "bottom"},
