@@ -517,6 +517,17 @@ TEST_F(Transfer, SixtyFourOfTheLargestUploadsAtOnceFitInAGibibyteOfAddressSpace)
               static_cast<long>((isSanitized ? 4 : 1) * largestUpload / 1024));
 }
 
+TEST_F(Transfer, AnUploadThatCannotBeWrittenIsRefusedAndLeavesNothing) {
+    // Files of no more than 1 MiB, and a write past that fails rather than ends the server.
+    const TransferServer server(scratch.path / "store", "ulimit -f 2048; trap '' XFSZ;");
+    const Connection client(server.Port());
+    ASSERT_TRUE(client.Send(UploadOf({{FilePart(), SaveOf(2 << 20)}})));
+    EXPECT_THAT(client.Answer(), StartsWith("HTTP/1.1 507"));
+    EXPECT_TRUE(std::filesystem::is_empty(scratch.path / "store"));
+    Cloud* cloud = CloudAt(server.url);
+    EXPECT_TRUE(Download(cloud, Upload(cloud)));
+}
+
 TEST_F(Transfer, TheServerSaysAtStartWhenItMayOpenTooFewFiles) {
     Process server(TransferServer::CommandLine(scratch.path / "store", "ulimit -n 1000;") + " 2>&1");
     EXPECT_THAT(server.ReadLine(), HasSubstr("Only 1000 files may be open"));

@@ -27,8 +27,8 @@ void RaiseFileLimit() {
     }
     if (files.rlim_cur < TransferHttpServer::descriptorsNeeded)
         fmt::print(stderr,
-                   "Only {} files may be open, where {} connections need {}: past about half that many, "
-                   "clients will be refused\n",
+                   "Only {} files may be open, where {} connections need {}: clients past what that allows "
+                   "will be refused\n",
                    files.rlim_cur, TransferHttpServer::connectionLimit,
                    TransferHttpServer::descriptorsNeeded);
 }
