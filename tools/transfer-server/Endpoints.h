@@ -12,7 +12,8 @@ class SaveStore;
 constexpr size_t largestUpload = 8 << 20;
 constexpr size_t largestForm = largestUpload + (64 << 10);
 constexpr size_t largestFormParts = 16;
-/// The form's parser holds a part's head whole, a line of it at a time, in a buffer of this size.
+/// The form's parser reads a part's head a line at a time into a buffer of this size, which is all it holds
+/// of a form; a longer line is a form that does not parse.
 constexpr size_t largestPartHead = 8 << 10;
 
 /// One call of the HTTP library for a request whose head is within bounds, as its access handler takes it:
