@@ -105,6 +105,8 @@ public:
         if (form) MHD_destroy_post_processor(form);
     }
 
+    bool IsUpload() const { return kind == Kind::Upload; }
+
     void Take(const char* data, size_t size) {
         if (!form || refusal) return;
         if (MHD_post_process(form, data, size) != MHD_YES && !refusal)
@@ -229,8 +231,11 @@ bool AnswerTransfer(SaveStore& store, MHD_Connection* connection, const char* ur
     return true;
 }
 
-void EndTransfer(void* exchange) {
-    delete static_cast<Exchange*>(exchange);
+void EndTransfer(void* exchange, std::string_view unfinished) {
+    auto* const ended = static_cast<Exchange*>(exchange);
+    if (ended && ended->IsUpload() && !unfinished.empty())
+        Complain(fmt::format("An upload ended unfinished: {}", unfinished));
+    delete ended;
 }
 
 }  // namespace Ombrisel2

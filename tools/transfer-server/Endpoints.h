@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <string_view>
 
 struct MHD_Connection;
 
@@ -21,7 +22,8 @@ constexpr size_t largestPartHead = 8 << 10;
 /// the head, without reading its body. Gives false when the connection is to be closed.
 bool AnswerTransfer(SaveStore& store, MHD_Connection* connection, const char* url, const char* method,
                     const char* data, size_t* size, void** exchange);
-/// Frees what `AnswerTransfer` kept in `exchange`, however the request ended.
-void EndTransfer(void* exchange);
+/// Frees what `AnswerTransfer` kept in `exchange`, however the request ended; `unfinished` says why it ended
+/// before its answer was sent, and is empty when it did not.
+void EndTransfer(void* exchange, std::string_view unfinished);
 
 }  // namespace Ombrisel2

@@ -86,8 +86,18 @@ struct Callbacks {
         return queued;
     }
 
-    static void Completed(void*, MHD_Connection*, void** exchange, MHD_RequestTerminationCode) {
-        EndTransfer(std::exchange(*exchange, nullptr));
+    static void Completed(void*, MHD_Connection*, void** exchange, MHD_RequestTerminationCode code) {
+        EndTransfer(std::exchange(*exchange, nullptr), WhyUnfinished(code));
+    }
+
+    static std::string_view WhyUnfinished(MHD_RequestTerminationCode code) {
+        switch (code) {
+            case MHD_REQUEST_TERMINATED_COMPLETED_OK: return "";
+            case MHD_REQUEST_TERMINATED_TIMEOUT_REACHED: return "its client sent nothing for a while";
+            case MHD_REQUEST_TERMINATED_DAEMON_SHUTDOWN: return "the server stopped";
+            case MHD_REQUEST_TERMINATED_CLIENT_ABORT: return "its client closed the connection";
+            default: return "its connection failed or missed its deadline";
+        }
     }
 
     static void Notify(void* self, MHD_Connection* connection, void** context,
@@ -167,6 +177,11 @@ void TransferHttpServer::Watch(const std::stop_token& stop) {
             // The library sees the connection end, and closes it itself.
             shutdown(tracked->socket, SHUT_RDWR);
             tracked->cut = true;
+            Complain(
+                tracked->headWhole
+                    ? fmt::format("Closed a connection whose exchange took more than {} s",
+                                  exchangeTime.count())
+                    : fmt::format("Closed a connection whose head took more than {} s", headTime.count()));
         }
     }
 }
