@@ -402,6 +402,10 @@ TEST_F(Transfer, TheServerAnswersEachFormAndHeadByItsBounds) {
          UploadOf({{"Content-Disposition:" + std::string(4000, ' ') + "form-data; name=\"file\"", save}}),
          "HTTP/1.1 200"},
         {"no file", UploadOf({field("ver")}), "HTTP/1.1 400"},
+        {"a form of fields",
+         "POST /ombrisel2/php/filesave.php HTTP/1.1\r\nContent-Type: "
+         "application/x-www-form-urlencoded\r\nContent-Length: 12\r\n\r\nfile=SAVExyz",
+         "HTTP/1.1 400"},
         {"an empty file", UploadOf({{FilePart(), ""}}), "HTTP/1.1 400"},
         {"no length", "POST /ombrisel2/php/filesave.php HTTP/1.1\r\n\r\n", "HTTP/1.1 411"},
         {"chunks", "POST /ombrisel2/php/filesave.php HTTP/1.1\r\nTransfer-Encoding: chunked\r\n\r\n",

@@ -8,6 +8,7 @@
 
 #include <fmt/format.h>
 #include <microhttpd.h>
+#include <strings.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -97,8 +98,12 @@ public:
     Exchange(SaveStore& store, MHD_Connection* connection, Kind kind)
         : store(store), connection(connection), kind(kind) {
         if (kind != Kind::Upload) return;
-        form = MHD_create_post_processor(connection, largestPartHead, &Exchange::TakePart, this);
-        if (!form) Refuse(BadRequest, "No file", "it is no form");
+        // The library would also read a form of fields in the address's way, which holds no file.
+        constexpr std::string_view multipart = MHD_HTTP_POST_ENCODING_MULTIPART_FORMDATA;
+        const char* const type = FieldOf(connection, MHD_HTTP_HEADER_CONTENT_TYPE);
+        if (type && strncasecmp(type, multipart.data(), multipart.size()) == 0)
+            form = MHD_create_post_processor(connection, largestPartHead, &Exchange::TakePart, this);
+        if (!form) Refuse(BadRequest, "No file", "it is no form of parts");
     }
     Exchange(const Exchange&) = delete;
     ~Exchange() {
