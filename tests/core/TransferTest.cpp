@@ -1,3 +1,4 @@
+#include <csignal>
 #include <fstream>
 #include <future>
 
@@ -536,6 +537,25 @@ TEST_F(Transfer, TheServerSaysAtStartWhenItMayOpenTooFewFiles) {
     Process server(TransferServer::CommandLine(scratch.path / "store", "ulimit -n 1000;") + " 2>&1");
     EXPECT_THAT(server.ReadLine(), HasSubstr("Only 1000 files may be open"));
     EXPECT_THAT(server.ReadLine(), StartsWith("Listening on"));
+}
+
+TEST_F(Transfer, TheServerEndsSoonWhenAskedToStopWithConnectionsOpen) {
+    TransferServer server(scratch.path / "store");
+    const std::string code = Upload(CloudAt(server.url));
+    const TricklingClient idle(server.Port(), code);
+    const pid_t id = server.process.Id();
+    ::kill(id, SIGTERM);
+    // Ended, it stays a zombie until it is waited for; a server that does not end is killed with the test.
+    const auto ended = [id] {
+        std::ifstream stat(fmt::format("/proc/{}/stat", id));
+        std::string pid, name, state;
+        stat >> pid >> name >> state;
+        return state == "Z";
+    };
+    const auto start = std::chrono::steady_clock::now();
+    while (!ended() && std::chrono::steady_clock::now() - start < 5s) std::this_thread::sleep_for(20ms);
+    EXPECT_TRUE(ended());
+    if (ended()) EXPECT_EQ(server.process.Wait(), 0);
 }
 
 TEST_F(Transfer, TheDeleteComesFirstAndTheFormHasTheFileAndTheVersion) {

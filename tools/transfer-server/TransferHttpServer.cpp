@@ -132,6 +132,8 @@ struct Callbacks {
 TransferHttpServer::TransferHttpServer(SaveStore& store) : store(store) {}
 
 TransferHttpServer::~TransferHttpServer() {
+    // The watchdog goes first, so that nothing shuts a socket down while the library closes them all.
+    watchdog = {};
     if (daemon) MHD_stop_daemon(daemon);
 }
 
@@ -169,7 +171,9 @@ int TransferHttpServer::Start(const std::string& host, int port) {
 void TransferHttpServer::Watch(const std::stop_token& stop) {
     std::condition_variable_any wake;
     std::unique_lock lock(mutex);
-    while (!wake.wait_for(lock, stop, std::chrono::milliseconds(100), [] { return false; })) {
+    // A wait that is stopped returns at once, so the stop is asked after it rather than waited for again.
+    while (!stop.stop_requested()) {
+        wake.wait_for(lock, stop, std::chrono::milliseconds(100), [] { return false; });
         const Clock::time_point now = Clock::now();
         for (Tracked* const tracked : open) {
             const auto age = now - tracked->opened;
