@@ -1,7 +1,10 @@
+#include <csignal>
 #include <fstream>
 #include <future>
 
+#include <arpa/inet.h>
 #include <netinet/in.h>
+#include <sys/resource.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -16,6 +19,7 @@
 #include "support/ServicesTest.h"
 #include "support/TransferServer.h"
 #include "transfer-server/Endpoints.h"
+#include "transfer-server/TransferHttpServer.h"
 
 namespace Ombrisel2 {
 namespace {
@@ -133,18 +137,57 @@ TEST_F(Transfer, TheServerAnswersCurlAndGuardsItsFolder) {
     EXPECT_EQ(std::ranges::distance(std::filesystem::directory_iterator(scratch.path / "store")), 1);
 }
 
-/// A client that sends its request a line at a time, and as a rule never its end.
-class TricklingClient {
+/// A client's connection to a port of this machine, from any loopback address.
+class Connection {
 public:
-    explicit TricklingClient(int port, std::string_view code = "ABCD2345")
+    explicit Connection(int port, const std::string& from = "127.0.0.1", int receiveBuffer = 0)
         : socket(::socket(AF_INET, SOCK_STREAM, 0)) {
+        sockaddr_in source{.sin_family = AF_INET};
+        inet_pton(AF_INET, from.c_str(), &source.sin_addr);
         sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(static_cast<uint16_t>(port))};
         address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        open = connect(socket, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0 &&
-               Send(fmt::format("GET /ombrisel2/php/fileload.php?file={} HTTP/1.1\r\n", code));
+        if (receiveBuffer > 0)
+            setsockopt(socket, SOL_SOCKET, SO_RCVBUF, &receiveBuffer, sizeof receiveBuffer);
+        open = bind(socket, reinterpret_cast<sockaddr*>(&source), sizeof source) == 0 &&
+               connect(socket, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
     }
-    TricklingClient(const TricklingClient&) = delete;
-    ~TricklingClient() { close(socket); }
+    Connection(const Connection&) = delete;
+    ~Connection() { close(socket); }
+
+    bool Send(std::string_view bytes) const {
+        return send(socket, bytes.data(), bytes.size(), MSG_NOSIGNAL) == static_cast<ssize_t>(bytes.size());
+    }
+
+    /// All of the answer once the server has closed the connection; nothing if it resets it or waits 10
+    /// seconds.
+    std::string Answer() const {
+        const timeval wait{.tv_sec = 10, .tv_usec = 0};
+        setsockopt(socket, SOL_SOCKET, SO_RCVTIMEO, &wait, sizeof wait);
+        std::string answer;
+        char part[4096];
+        ssize_t got = 0;
+        while ((got = recv(socket, part, sizeof part, 0)) > 0) answer.append(part, static_cast<size_t>(got));
+        return got == 0 ? answer : "";
+    }
+
+    /// Whether the server keeps the connection open with nothing sent on it yet.
+    bool Held() const {
+        char byte = 0;
+        const ssize_t got = recv(socket, &byte, 1, MSG_DONTWAIT | MSG_PEEK);
+        return open && got < 0 && (errno == EAGAIN || errno == EWOULDBLOCK);
+    }
+
+protected:
+    int socket;
+    bool open = false;
+};
+
+/// A client that sends its request a line at a time, and as a rule never its end.
+class TricklingClient : public Connection {
+public:
+    explicit TricklingClient(int port, std::string_view code = "ABCD2345") : Connection(port) {
+        open = open && Send(fmt::format("GET /ombrisel2/php/fileload.php?file={} HTTP/1.1\r\n", code));
+    }
 
     /// Sends one more header line; whether the server still listens.
     bool Trickle() {
@@ -155,33 +198,13 @@ public:
         }
         return open = open && Send("X-Slow: yes\r\n");
     }
-
-    bool Send(std::string_view line) const {
-        return send(socket, line.data(), line.size(), MSG_NOSIGNAL) == static_cast<ssize_t>(line.size());
-    }
-
-    /// All of the answer once the server has closed the connection; nothing if it resets it or waits 10
-    /// seconds.
-    std::string Answer() const {
-        const timeval wait{.tv_sec = 10, .tv_usec = 0};
-        setsockopt(socket, SOL_SOCKET, SO_RCVTIMEO, &wait, sizeof wait);
-        std::string answer;
-        char part[512];
-        ssize_t got = 0;
-        while ((got = recv(socket, part, sizeof part, 0)) > 0) answer.append(part, static_cast<size_t>(got));
-        return got == 0 ? answer : "";
-    }
-
-private:
-    int socket;
-    bool open = false;
 };
 
 TEST_F(Transfer, TheServerAnswersOthersWhileClientsTrickleAndDropsThemSoon) {
     const TransferServer server(scratch.path / "store");
     Cloud* cloud = CloudAt(server.url);
     const std::string code = Upload(cloud);
-    const int port = std::stoi(server.url.substr(server.url.rfind(':') + 1));
+    const int port = server.Port();
     std::vector<std::unique_ptr<TricklingClient>> slow;
     for (int i = 0; i < 40; ++i) slow.push_back(std::make_unique<TricklingClient>(port));
 
@@ -213,7 +236,7 @@ long StatusKiB(pid_t process, std::string_view name) {
 TEST_F(Transfer, TheServerRefusesAFloodOfHeaderLinesAndHoldsLittleOfIt) {
     const TransferServer server(scratch.path / "store");
     const std::string code = Upload(CloudAt(server.url));
-    const int port = std::stoi(server.url.substr(server.url.rfind(':') + 1));
+    const int port = server.Port();
     // Parsed whole, a head of 8 MiB of short lines costs some 130 MiB, and one of long lines 12.
     for (const std::string& line : {std::string("Xa: b\r\n"), "X-Long: " + std::string(8000, 'y') + "\r\n"}) {
         SCOPED_TRACE(line.substr(0, 8));
@@ -258,7 +281,7 @@ TEST_F(Transfer, TheServerHoldsAnUploadOnceAndGivesItBack) {
 
 TEST_F(Transfer, TheServerTakesAHeadUpToAHundredFieldsOf8000BytesAnd32KiB) {
     const TransferServer server(scratch.path / "store");
-    const int port = std::stoi(server.url.substr(server.url.rfind(':') + 1));
+    const int port = server.Port();
     struct Head {
         int fields;
         size_t length;
@@ -311,11 +334,228 @@ TEST_F(Transfer, TheServerSendsASaveWholeToARequestWithABodyThatItDoesNotRead) {
     Files::WriteSafely(file, SaveOf(4 << 20));
     const std::string code = Upload(CloudAt(server.url));
     // Closed with the body unread, the connection was reset, and the save cut short on its way.
-    const TricklingClient client(std::stoi(server.url.substr(server.url.rfind(':') + 1)), code);
+    const TricklingClient client(server.Port(), code);
     ASSERT_TRUE(client.Send("Content-Length: 200000\r\n\r\n" + std::string(200000, 'b')));
     const std::string answer = client.Answer();
     EXPECT_THAT(answer, StartsWith("HTTP/1.1 200"));
     EXPECT_TRUE(answer.ends_with(SaveOf(4 << 20))) << answer.size();
+}
+
+/// The head of a form's part that holds a file.
+std::string FilePart(std::string_view name = "file", std::string_view filename = "savedata.dat") {
+    return fmt::format(
+        "Content-Disposition: form-data; name=\"{}\"; filename=\"{}\"\r\nContent-Type: "
+        "application/octet-stream",
+        name, filename);
+}
+
+/// An upload of a form of these parts, each a head and its content.
+std::string UploadOf(const std::vector<std::pair<std::string, std::string>>& parts) {
+    constexpr std::string_view boundary = "------------------------ombrisel2";
+    std::string body;
+    for (const auto& [head, content] : parts)
+        body += fmt::format("--{}\r\n{}\r\n\r\n{}\r\n", boundary, head, content);
+    body += fmt::format("--{}--\r\n", boundary);
+    return fmt::format(
+        "POST /ombrisel2/php/filesave.php HTTP/1.1\r\nContent-Type: multipart/form-data; "
+        "boundary={}\r\nContent-Length: {}\r\n\r\n{}",
+        boundary, body.size(), body);
+}
+
+TEST_F(Transfer, TheServerAnswersEachFormAndHeadByItsBounds) {
+    const TransferServer server(scratch.path / "store");
+    const std::string save = SaveOf(5000);
+    const auto field = [](const std::string& name, std::string_view value = "1") {
+        return std::pair(fmt::format("Content-Disposition: form-data; name=\"{}\"", name),
+                         std::string(value));
+    };
+    std::vector<std::pair<std::string, std::string>> sixteen = {{FilePart(), save}};
+    for (int i = 1; i < 16; ++i) sixteen.push_back(field(fmt::format("p{}", i)));
+    std::vector<std::pair<std::string, std::string>> seventeen = sixteen;
+    seventeen.push_back(field("ver"));
+    const std::string large = "100000000";
+    struct Case {
+        std::string_view what;
+        std::string request;
+        std::string_view status;
+    };
+    // Those with a large length stated send no body: answered only once it came, they would get nothing.
+    const Case cases[] = {
+        {"a save of 8 MiB", UploadOf({{FilePart(), SaveOf(largestUpload)}, field("ver")}), "HTTP/1.1 200"},
+        {"a byte more", UploadOf({{FilePart(), SaveOf(largestUpload + 1)}}), "HTTP/1.1 413"},
+        {"a form too large",
+         "POST /ombrisel2/php/filesave.php HTTP/1.1\r\nContent-Length: " + std::to_string(largestForm + 1) +
+             "\r\n\r\n",
+         "HTTP/1.1 413"},
+        {"16 parts", UploadOf(sixteen), "HTTP/1.1 200"},
+        {"17 parts", UploadOf(seventeen), "HTTP/1.1 413"},
+        {"a field name of 3,500", UploadOf({field(std::string(3500, 'a'), "x"), {FilePart(), save}}),
+         "HTTP/1.1 200"},
+        {"a file name of 4,000", UploadOf({{FilePart("file", std::string(4000, 'b')), save}}),
+         "HTTP/1.1 200"},
+        {"a file name of 8,100", UploadOf({{FilePart("file", std::string(8100, 'b')), save}}),
+         "HTTP/1.1 200"},
+        {"a file name of 8,200", UploadOf({{FilePart("file", std::string(8200, 'b')), save}}),
+         "HTTP/1.1 400"},
+        {"a file name of 60,000", UploadOf({{FilePart("file", std::string(60000, 'b')), save}}),
+         "HTTP/1.1 400"},
+        {"4,000 spaces after the colon",
+         UploadOf({{"Content-Disposition:" + std::string(4000, ' ') + "form-data; name=\"file\"", save}}),
+         "HTTP/1.1 200"},
+        {"no file", UploadOf({field("ver")}), "HTTP/1.1 400"},
+        {"a form of fields",
+         "POST /ombrisel2/php/filesave.php HTTP/1.1\r\nContent-Type: "
+         "application/x-www-form-urlencoded\r\nContent-Length: 12\r\n\r\nfile=SAVExyz",
+         "HTTP/1.1 400"},
+        {"an empty file", UploadOf({{FilePart(), ""}}), "HTTP/1.1 400"},
+        {"no length", "POST /ombrisel2/php/filesave.php HTTP/1.1\r\n\r\n", "HTTP/1.1 411"},
+        {"chunks", "POST /ombrisel2/php/filesave.php HTTP/1.1\r\nTransfer-Encoding: chunked\r\n\r\n",
+         "HTTP/1.1 411"},
+        {"an unknown path", "PUT /ombrisel2/php/other.php HTTP/1.1\r\nContent-Length: " + large + "\r\n\r\n",
+         "HTTP/1.1 404"},
+        {"a put", "PUT /ombrisel2/php/filesave.php HTTP/1.1\r\nContent-Length: " + large + "\r\n\r\n",
+         "HTTP/1.1 405"},
+        {"a post to a download",
+         "POST /ombrisel2/php/fileload.php HTTP/1.1\r\nContent-Length: " + large + "\r\n\r\n",
+         "HTTP/1.1 405"},
+        {"a head", "HEAD /ombrisel2/php/filedel.php?file=ABCD2345 HTTP/1.1\r\n\r\n", "HTTP/1.1 405"},
+        {"a query of 30,000",
+         "GET /ombrisel2/php/fileload.php?file=" + std::string(30000, 'A') + " HTTP/1.1\r\n\r\n",
+         "HTTP/1.1 404"},
+        {"a query of 70,000",
+         "GET /ombrisel2/php/fileload.php?file=" + std::string(70000, 'A') + " HTTP/1.1\r\n\r\n",
+         "HTTP/1.1 414"},
+    };
+    size_t stored = 0;
+    for (const Case& sent : cases) {
+        SCOPED_TRACE(sent.what);
+        const Connection client(server.Port());
+        ASSERT_TRUE(client.Send(sent.request));
+        const std::string answer = client.Answer();
+        EXPECT_THAT(answer, StartsWith(sent.status));
+        if (sent.status == "HTTP/1.1 405")
+            EXPECT_THAT(answer, HasSubstr(sent.request.starts_with("PUT") ? "\r\nAllow: POST\r\n"
+                                                                          : "\r\nAllow: GET\r\n"));
+        stored += sent.status == "HTTP/1.1 200";
+    }
+    // Only the saves taken are left, and no part of the others.
+    EXPECT_EQ(std::ranges::distance(std::filesystem::directory_iterator(scratch.path / "store")), stored);
+    Cloud* cloud = CloudAt(server.url);
+    EXPECT_TRUE(Download(cloud, Upload(cloud)));
+}
+
+/// Lets this process have at least `count` files open, as far as its hard limit allows.
+void AllowFiles(rlim_t count) {
+    rlimit files{};
+    getrlimit(RLIMIT_NOFILE, &files);
+    files.rlim_cur = std::max(files.rlim_cur, std::min(files.rlim_max, count));
+    setrlimit(RLIMIT_NOFILE, &files);
+}
+
+TEST_F(Transfer, TheServerServesAClientAtOnceBesideCrowdsThatSendOrReadNothing) {
+    AllowFiles(4096);
+    const TransferServer server(scratch.path / "store");
+    Cloud* cloud = CloudAt(server.url);
+    Files::WriteSafely(file, SaveOf(largestUpload));
+    const std::string largest = Upload(cloud);
+    Files::WriteSafely(file, mine);
+    const long before = StatusKiB(server.process.Id(), "VmHWM");
+
+    // None of the crowds comes from the client's address, and none from one address holds more than the
+    // server takes from it.
+    std::vector<std::unique_ptr<Connection>> idle;
+    for (int i = 0; i < 1000; ++i)
+        idle.push_back(std::make_unique<Connection>(server.Port(), fmt::format("127.0.1.{}", 1 + i / 50)));
+    std::vector<std::unique_ptr<Connection>> notReading;
+    for (int i = 0; i < 100; ++i) {
+        notReading.push_back(
+            std::make_unique<Connection>(server.Port(), fmt::format("127.0.2.{}", 1 + i / 50), 4096));
+        EXPECT_TRUE(notReading.back()->Send(
+            fmt::format("GET /ombrisel2/php/fileload.php?file={} HTTP/1.1\r\n\r\n", largest)));
+    }
+    std::vector<std::unique_ptr<Connection>> oneAddress;
+    for (unsigned i = 0; i < TransferHttpServer::addressConnectionLimit + 50; ++i)
+        oneAddress.push_back(std::make_unique<Connection>(server.Port(), "127.0.3.1"));
+    std::this_thread::sleep_for(300ms);
+
+    for (int round = 0; round < 3; ++round) {
+        const auto start = std::chrono::steady_clock::now();
+        const std::string code = Upload(cloud);
+        EXPECT_TRUE(Download(cloud, code));
+        const auto wait = std::chrono::steady_clock::now() - start;
+        EXPECT_LT(wait, 1s) << std::chrono::duration_cast<std::chrono::milliseconds>(wait).count() << " ms";
+    }
+    EXPECT_EQ(std::ranges::count_if(idle, [](auto& client) { return client->Held(); }), 1000);
+    EXPECT_EQ(std::ranges::count_if(oneAddress, [](auto& client) { return client->Held(); }),
+              TransferHttpServer::addressConnectionLimit);
+    // Each download is sent from its file: held in memory, the hundred would take 800 MiB.
+    EXPECT_LT(StatusKiB(server.process.Id(), "VmHWM") - before,
+              static_cast<long>((isSanitized ? 4 : 1) * largestUpload / 1024));
+}
+
+TEST_F(Transfer, SixtyFourOfTheLargestUploadsAtOnceFitInAGibibyteOfAddressSpace) {
+    // The sanitizers reserve many times that for their own bookkeeping.
+    const TransferServer server(scratch.path / "store", isSanitized ? "" : "ulimit -v 1048576;");
+    const std::string upload = UploadOf({{FilePart(), SaveOf(largestUpload, 3)}});
+    const long before = StatusKiB(server.process.Id(), "VmHWM");
+    std::vector<std::string> answers(64);
+    {
+        std::vector<std::jthread> uploads;
+        for (std::string& answer : answers)
+            uploads.emplace_back([&, port = server.Port()] {
+                const Connection client(port);
+                if (client.Send(upload)) answer = client.Answer();
+            });
+    }
+    std::vector<std::unique_ptr<Process>> downloads;
+    for (const std::string& answer : answers) {
+        ASSERT_THAT(answer, AllOf(StartsWith("HTTP/1.1 200"), HasSubstr("\r\n\r\nKey=")));
+        downloads.push_back(std::make_unique<Process>(
+            fmt::format("curl -s --noproxy '*' -o /dev/null -w '%{{http_code}} %{{size_download}}' "
+                        "'{}/ombrisel2/php/fileload.php?file={}'",
+                        server.url, answer.substr(answer.rfind("Key=") + 4))));
+    }
+    for (const auto& download : downloads)
+        EXPECT_EQ(download->ReadLine(), fmt::format("200 {}", largestUpload));
+    // Each upload went to its file as it came: held in memory, they would take 512 MiB.
+    EXPECT_LT(StatusKiB(server.process.Id(), "VmHWM") - before,
+              static_cast<long>((isSanitized ? 4 : 1) * largestUpload / 1024));
+}
+
+TEST_F(Transfer, AnUploadThatCannotBeWrittenIsRefusedAndLeavesNothing) {
+    // Files of no more than 1 MiB, and a write past that fails rather than ends the server.
+    const TransferServer server(scratch.path / "store", "ulimit -f 2048; trap '' XFSZ;");
+    const Connection client(server.Port());
+    ASSERT_TRUE(client.Send(UploadOf({{FilePart(), SaveOf(2 << 20)}})));
+    EXPECT_THAT(client.Answer(), StartsWith("HTTP/1.1 507"));
+    EXPECT_TRUE(std::filesystem::is_empty(scratch.path / "store"));
+    Cloud* cloud = CloudAt(server.url);
+    EXPECT_TRUE(Download(cloud, Upload(cloud)));
+}
+
+TEST_F(Transfer, TheServerSaysAtStartWhenItMayOpenTooFewFiles) {
+    Process server(TransferServer::CommandLine(scratch.path / "store", "ulimit -n 1000;") + " 2>&1");
+    EXPECT_THAT(server.ReadLine(), HasSubstr("Only 1000 files may be open"));
+    EXPECT_THAT(server.ReadLine(), StartsWith("Listening on"));
+}
+
+TEST_F(Transfer, TheServerEndsSoonWhenAskedToStopWithConnectionsOpen) {
+    TransferServer server(scratch.path / "store");
+    const std::string code = Upload(CloudAt(server.url));
+    const TricklingClient idle(server.Port(), code);
+    const pid_t id = server.process.Id();
+    ::kill(id, SIGTERM);
+    // Ended, it stays a zombie until it is waited for; a server that does not end is killed with the test.
+    const auto ended = [id] {
+        std::ifstream stat(fmt::format("/proc/{}/stat", id));
+        std::string pid, name, state;
+        stat >> pid >> name >> state;
+        return state == "Z";
+    };
+    const auto start = std::chrono::steady_clock::now();
+    while (!ended() && std::chrono::steady_clock::now() - start < 5s) std::this_thread::sleep_for(20ms);
+    EXPECT_TRUE(ended());
+    if (ended()) EXPECT_EQ(server.process.Wait(), 0);
 }
 
 TEST_F(Transfer, TheDeleteComesFirstAndTheFormHasTheFileAndTheVersion) {

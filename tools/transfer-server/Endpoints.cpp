@@ -1,80 +1,246 @@
 #include "transfer-server/Endpoints.h"
 
+#include <charconv>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include <fmt/format.h>
+#include <microhttpd.h>
+#include <strings.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "transfer-server/SaveStore.h"
+#include "transfer-server/TransferHttpServer.h"
+
 namespace Ombrisel2 {
 namespace {
 
-using httplib::Request;
-using httplib::Response;
-using Handled = httplib::Server::HandlerResponse;
+enum Status : unsigned {
+    Ok = 200,
+    BadRequest = 400,
+    NotFound = 404,
+    MethodNotAllowed = 405,
+    LengthRequired = 411,
+    ContentTooLarge = 413,
+    InsufficientStorage = 507
+};
 
-enum Status { Ok = 200, BadRequest = 400, NotFound = 404, LengthRequired = 411, InsufficientStorage = 507 };
+enum class Kind { Upload, Download, Delete };
 
-void Reply(Response& response, Status status, const std::string& text) {
-    response.status = status;
-    response.set_content(text, "text/plain");
+struct Route {
+    std::string_view path;
+    const char* method;
+    Kind kind;
+};
+
+constexpr Route routes[] = {{"/ombrisel2/php/filesave.php", MHD_HTTP_METHOD_POST, Kind::Upload},
+                            {"/ombrisel2/php/fileload.php", MHD_HTTP_METHOD_GET, Kind::Download},
+                            {"/ombrisel2/php/filedel.php", MHD_HTTP_METHOD_GET, Kind::Delete}};
+
+/// Every answer closes its connection, so that each connection carries one exchange and its deadlines.
+bool Queue(MHD_Connection* connection, unsigned status, MHD_Response* response) {
+    if (!response) return false;
+    MHD_add_response_header(response, MHD_HTTP_HEADER_CONNECTION, "close");
+    const bool queued = MHD_queue_response(connection, status, response) == MHD_YES;
+    MHD_destroy_response(response);
+    return queued;
 }
 
-/// The size limit is checked against the declared length, so a body that could be larger than that is
-/// refused.
-Handled RefuseUnmeasuredBody(const Request& request, Response& response) {
-    const bool measured = request.has_header("Content-Length") && !request.has_header("Transfer-Encoding") &&
-                          !request.has_header("Content-Encoding");
-    if (request.method == "GET" || measured) return Handled::Unhandled;
-    Reply(response, LengthRequired, "Length required");
-    return Handled::Handled;
+bool Reply(MHD_Connection* connection, unsigned status, std::string_view text, const char* allow = nullptr) {
+    MHD_Response* const response =
+        MHD_create_response_from_buffer(text.size(), const_cast<char*>(text.data()), MHD_RESPMEM_MUST_COPY);
+    if (response) {
+        MHD_add_response_header(response, MHD_HTTP_HEADER_CONTENT_TYPE, "text/plain");
+        if (allow) MHD_add_response_header(response, MHD_HTTP_HEADER_ALLOW, allow);
+    }
+    return Queue(connection, status, response);
 }
 
-/// Takes the form's first part `file` into a string made as large as the whole form at once: grown as the
-/// part came, it would hold up to twice the save, in blocks that the allocator keeps.
-void Upload(SaveStore& store, const Request& request, Response& response,
-            const httplib::ContentReader& read) {
-    std::string bytes;
-    if (const auto declared = request.get_header_value<uint64_t>("Content-Length"); declared <= largestUpload)
-        bytes.reserve(declared);
+const char* FieldOf(MHD_Connection* connection, const char* name) {
+    return MHD_lookup_connection_value(connection, MHD_HEADER_KIND, name);
+}
+
+const char* CodeOf(MHD_Connection* connection) {
+    const char* const code = MHD_lookup_connection_value(connection, MHD_GET_ARGUMENT_KIND, "file");
+    return code ? code : "";
+}
+
+/// Sends the save from its file, which the library closes once it is sent: it is never read into memory.
+bool Download(const SaveStore& store, MHD_Connection* connection) {
+    const int descriptor = store.Open(CodeOf(connection));
+    struct stat status{};
+    if (descriptor < 0 || fstat(descriptor, &status) != 0) {
+        if (descriptor >= 0) close(descriptor);
+        return Reply(connection, NotFound, "Not found");
+    }
+    MHD_Response* const response =
+        MHD_create_response_from_fd(static_cast<uint64_t>(status.st_size), descriptor);
+    if (!response) {
+        close(descriptor);
+        return false;
+    }
+    MHD_add_response_header(response, MHD_HTTP_HEADER_CONTENT_TYPE, "application/octet-stream");
+    return Queue(connection, Ok, response);
+}
+
+bool Delete(SaveStore& store, MHD_Connection* connection) {
+    store.Remove(CodeOf(connection));
+    return Reply(connection, Ok, "OK");
+}
+
+/// A request whose body is read: an upload's form, taken part by part as it comes, or a body that a
+/// download or a delete has no use for, read only so that the answer is not lost to a reset.
+class Exchange {
+public:
+    Exchange(SaveStore& store, MHD_Connection* connection, Kind kind)
+        : store(store), connection(connection), kind(kind) {
+        if (kind != Kind::Upload) return;
+        // The library would also read a form of fields in the address's way, which holds no file.
+        constexpr std::string_view multipart = MHD_HTTP_POST_ENCODING_MULTIPART_FORMDATA;
+        const char* const type = FieldOf(connection, MHD_HTTP_HEADER_CONTENT_TYPE);
+        if (type && strncasecmp(type, multipart.data(), multipart.size()) == 0)
+            form = MHD_create_post_processor(connection, largestPartHead, &Exchange::TakePart, this);
+        if (!form) Refuse(BadRequest, "No file", "it is no form of parts");
+    }
+    Exchange(const Exchange&) = delete;
+    ~Exchange() {
+        if (form) MHD_destroy_post_processor(form);
+    }
+
+    bool IsUpload() const { return kind == Kind::Upload; }
+
+    void Take(const char* data, size_t size) {
+        if (!form || refusal) return;
+        if (MHD_post_process(form, data, size) != MHD_YES && !refusal)
+            Refuse(BadRequest, "Bad form", "its form does not parse, or a part's head is too long");
+    }
+
+    bool Finish() {
+        if (form) {
+            const bool whole = MHD_destroy_post_processor(std::exchange(form, nullptr)) == MHD_YES;
+            if (!whole && !refusal) Refuse(BadRequest, "Bad form", "its form ends early");
+        }
+        if (refusal) return Reply(connection, refusal, reason);
+        switch (kind) {
+            case Kind::Download: return Download(store, connection);
+            case Kind::Delete: return Delete(store, connection);
+            case Kind::Upload: break;
+        }
+        if (!draft || draft->Size() == 0) return Reply(connection, BadRequest, "No file");
+        const std::optional<std::string> code = store.Keep(std::move(*draft));
+        draft.reset();
+        if (!code) return Reply(connection, InsufficientStorage, "Not stored");
+        return Reply(connection, Ok, "Key=" + *code);
+    }
+
+private:
+    /// Takes the first part named `file` into its draft as it comes, and nothing of the other parts.
+    static MHD_Result TakePart(void* self, MHD_ValueKind, const char* key, const char*, const char*,
+                               const char*, const char* data, uint64_t offset, size_t size) {
+        auto& exchange = *static_cast<Exchange*>(self);
+        return exchange.Part(key ? key : "", data, offset, size) ? MHD_YES : MHD_NO;
+    }
+
+    bool Part(std::string_view key, const char* data, uint64_t offset, size_t size) {
+        // A part may come in several calls, the first of them empty.
+        if (offset == 0 && (parts == 0 || partEnd > 0 || key != partKey)) {
+            if (++parts > largestFormParts)
+                return Refuse(ContentTooLarge, "Too many parts",
+                              fmt::format("its form has more than {} parts", largestFormParts));
+            partKey = key;
+            inFile = key == "file" && !draft;
+            if (inFile) {
+                std::optional<SaveStore::Draft> begun = store.Begin();
+                if (!begun) return Refuse(InsufficientStorage, "Not stored", "");
+                draft.emplace(std::move(*begun));
+            }
+        }
+        partEnd = offset + size;
+        if (!inFile) return true;
+        if (draft->Size() + size > largestUpload)
+            return Refuse(ContentTooLarge, "Save too large",
+                          fmt::format("its save is larger than {} bytes", largestUpload));
+        return draft->Append(data, size) || Refuse(InsufficientStorage, "Not stored", "");
+    }
+
+    /// Keeps the first refusal, and stops taking the form; the rest of the body is still read.
+    bool Refuse(Status status, std::string_view text, std::string why) {
+        if (refusal) return false;
+        refusal = status;
+        reason = text;
+        if (!why.empty()) Complain(fmt::format("Refused an upload ({}): {}", unsigned{status}, why));
+        draft.reset();
+        return false;
+    }
+
+    SaveStore& store;
+    MHD_Connection* connection;
+    Kind kind;
+    MHD_PostProcessor* form = nullptr;
+    std::optional<SaveStore::Draft> draft;
+    size_t parts = 0;
+    std::string partKey;
+    uint64_t partEnd = 0;
     bool inFile = false;
-    bool taken = false;
-    const auto header = [&](const httplib::MultipartFormData& part) {
-        inFile = part.name == "file" && !taken;
-        taken = taken || inFile;
-        return true;
-    };
-    const auto content = [&](const char* data, size_t size) {
-        if (inFile) bytes.append(data, size);
-        return true;
-    };
-    const bool whole = request.is_multipart_form_data() ? read(header, content)
-                                                        : read([](const char*, size_t) { return true; });
-    // The library has said why when it refused the body, as for its size.
-    if (!whole && response.status == -1) response.status = BadRequest;
-    if (!whole) return;
-    if (bytes.empty()) return Reply(response, BadRequest, "No file");
-    const std::optional<std::string> code = store.Put(bytes);
-    if (!code) return Reply(response, InsufficientStorage, "Not stored");
-    Reply(response, Ok, "Key=" + *code);
-}
+    Status refusal{};
+    std::string_view reason;
+};
 
-/// Moves the save read into the answer, so that only one copy of it is held.
-void Download(SaveStore& store, const Request& request, Response& response) {
-    std::optional<std::string> bytes = store.Get(request.get_param_value("file"));
-    if (!bytes) return Reply(response, NotFound, "Not found");
-    response.body = std::move(*bytes);
-    response.set_header("Content-Type", "application/octet-stream");
-}
+/// Answers from the head alone where it can, and otherwise starts an exchange that reads the body.
+bool Begin(SaveStore& store, MHD_Connection* connection, std::string_view url, std::string_view method,
+           void** exchange) {
+    const Route* route = nullptr;
+    for (const Route& candidate : routes)
+        if (candidate.path == url) route = &candidate;
+    if (!route) return Reply(connection, NotFound, "Not found");
+    if (method != route->method)
+        return Reply(connection, MethodNotAllowed, "Method not allowed", route->method);
 
-void Delete(SaveStore& store, const Request& request, Response& response) {
-    store.Remove(request.get_param_value("file"));
-    Reply(response, Ok, "OK");
+    // The bounds are checked against the stated length, so a body that could be longer is refused.
+    const char* const stated = FieldOf(connection, MHD_HTTP_HEADER_CONTENT_LENGTH);
+    const bool measured = stated && !FieldOf(connection, MHD_HTTP_HEADER_TRANSFER_ENCODING) &&
+                          !FieldOf(connection, MHD_HTTP_HEADER_CONTENT_ENCODING);
+    if (!measured &&
+        (route->kind == Kind::Upload || stated || FieldOf(connection, MHD_HTTP_HEADER_TRANSFER_ENCODING)))
+        return Reply(connection, LengthRequired, "Length required");
+    uint64_t length = 0;
+    if (stated) {
+        const std::string_view text = stated;
+        if (std::from_chars(text.data(), text.data() + text.size(), length).ptr != text.data() + text.size())
+            return Reply(connection, BadRequest, "Bad length");
+    }
+    if (length > largestForm) {
+        if (route->kind == Kind::Upload)
+            Complain(fmt::format("Refused an upload (413): its form of {} bytes is larger than {}", length,
+                                 largestForm));
+        return Reply(connection, ContentTooLarge, "Too large");
+    }
+    if (length == 0 && route->kind == Kind::Download) return Download(store, connection);
+    if (length == 0 && route->kind == Kind::Delete) return Delete(store, connection);
+    *exchange = new Exchange(store, connection, route->kind);
+    return true;
 }
 
 }  // namespace
 
-void ServeTransfers(httplib::Server& server, SaveStore& store) {
-    server.set_payload_max_length(largestUpload);
-    server.set_pre_routing_handler(RefuseUnmeasuredBody);
-    server.Post(R"(/ombrisel2/php/filesave\.php)",
-                httplib::Server::HandlerWithContentReader(std::bind_front(Upload, std::ref(store))));
-    server.Get(R"(/ombrisel2/php/fileload\.php)", std::bind_front(Download, std::ref(store)));
-    server.Get(R"(/ombrisel2/php/filedel\.php)", std::bind_front(Delete, std::ref(store)));
+bool AnswerTransfer(SaveStore& store, MHD_Connection* connection, const char* url, const char* method,
+                    const char* data, size_t* size, void** exchange) {
+    if (!*exchange) return Begin(store, connection, url, method, exchange);
+    auto& open = *static_cast<Exchange*>(*exchange);
+    if (*size == 0) return open.Finish();
+    open.Take(data, *size);
+    *size = 0;
+    return true;
+}
+
+void EndTransfer(void* exchange, std::string_view unfinished) {
+    auto* const ended = static_cast<Exchange*>(exchange);
+    if (ended && ended->IsUpload() && !unfinished.empty())
+        Complain(fmt::format("An upload ended unfinished: {}", unfinished));
+    delete ended;
 }
 
 }  // namespace Ombrisel2

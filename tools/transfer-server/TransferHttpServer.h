@@ -1,42 +1,78 @@
 #pragma once
 
+#include <atomic>
 #include <chrono>
+#include <condition_variable>
+#include <mutex>
 #include <string>
+#include <thread>
+#include <unordered_set>
 
-#include <httplib.h>
+struct MHD_Daemon;
 
 namespace Ombrisel2 {
 
-/// An HTTP server that a slow or greedy client cannot tie up. Each connection carries one exchange: its
-/// request must arrive whole within `requestTime` of the connection being taken up, and the answer must have
-/// left within `exchangeTime`; a connection that misses either is dropped. The head of a request is read
-/// here, before the library parses it, and one of more than `largestHeadFields` fields, `largestHead` bytes
-/// or a field longer than `largestField` is answered 431 and its connection closed, so that a head costs no
-/// more once parsed than those few kilobytes. A Range field is left out of the head, so that every answer is
-/// sent once, whole, whatever the field holds. Enough workers are kept that a few dozen clients which trickle
-/// their requests leave others served.
-class TransferHttpServer : public httplib::Server {
+class SaveStore;
+
+/// Writes a line on standard error, as the server says what it refuses or fails at; under a flood, at most
+/// ten lines a second, the next one told saying how many were left out.
+void Complain(std::string line);
+
+/// The transfer requests, served by an event-driven HTTP library: a connection that is idle or slow costs a
+/// descriptor and its few kilobytes, never a thread, and a download is sent from its file.
+///
+/// Each connection carries one exchange. Its head must have come whole within `headTime` of its opening and
+/// the exchange have ended within `exchangeTime`, and it may go `idleTime` without a byte either way; a
+/// connection that misses any is closed without an answer. A head may hold `largestHeadFields` fields, each
+/// line at most `largestField` bytes and all of them `largestHeadFieldsBytes`, or it is answered 431; the
+/// whole head, with the request line, must also fit in the connection's `connectionMemory`, or the library
+/// answers 431 itself. At most `connectionLimit` connections are served at once and `addressConnectionLimit`
+/// from one address; the library closes those past either as soon as they are taken.
+class TransferHttpServer {
 public:
-    static constexpr std::chrono::seconds requestTime{5};
+    static constexpr std::chrono::seconds headTime{5};
     static constexpr std::chrono::seconds exchangeTime{20};
-    static constexpr size_t workerCount = 64;
-    static constexpr size_t workerStack = 1 << 20;
+    static constexpr std::chrono::seconds idleTime{5};
+    static constexpr unsigned threadCount = 4;
+    static constexpr unsigned connectionLimit = 2048;
+    static constexpr unsigned addressConnectionLimit = 128;
+    static constexpr size_t connectionMemory = 64 << 10;
     static constexpr size_t largestHeadFields = 100;
-    /// The longest field line, without its end; the library refuses longer ones without saying why.
+    /// The longest field line, without its end.
     static constexpr size_t largestField = 8000;
-    /// With the request line and every line's end.
-    static constexpr size_t largestHead = 32 << 10;
+    /// All the field lines with their ends.
+    static constexpr size_t largestHeadFieldsBytes = 32 << 10;
+    /// A socket and a file for every connection, and a few for the library's threads and the rest.
+    static constexpr unsigned descriptorsNeeded = connectionLimit * 2 + 64;
 
-    /// `largestRequest` bounds the bytes read for one request, its head included.
-    explicit TransferHttpServer(size_t largestRequest);
+    /// Serves from `store`, which must outlive it.
+    explicit TransferHttpServer(SaveStore& store);
+    TransferHttpServer(const TransferHttpServer&) = delete;
+    ~TransferHttpServer();
 
-    /// Listens on `host`, and gives the port, or -1. Port 0 stands for any free one.
-    int Bind(const std::string& host, int port);
+    /// Listens on `host` and serves, and gives the port, or -1 after saying why. Port 0 stands for any free
+    /// one.
+    int Start(const std::string& host, int port);
 
 private:
-    bool process_and_close_socket(socket_t socket) override;
+    friend struct Callbacks;
 
-    size_t largestRequest;
+    /// What the deadlines need of an open connection.
+    struct Tracked {
+        int socket;
+        std::chrono::steady_clock::time_point opened;
+        std::atomic<bool> headWhole = false;
+        bool cut = false;
+    };
+
+    /// Closes the connections past their deadlines until stopped.
+    void Watch(const std::stop_token& stop);
+
+    SaveStore& store;
+    MHD_Daemon* daemon = nullptr;
+    std::mutex mutex;
+    std::unordered_set<Tracked*> open;
+    std::jthread watchdog;
 };
 
 }  // namespace Ombrisel2
