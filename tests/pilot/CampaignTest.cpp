@@ -93,6 +93,8 @@ TEST(CampaignOfAGameThatEndsItself, ALayoutWithoutAPartThatTheCodeNeedsEndsItNam
          "WorldMapButton.xml cannot be used: line 1: 'WorldMapButton' has no <ChapterMapButtonJob>"},
         {"Ui/Carousel.xml", "<ScrollView centerOnChild=\"true\"/>", "",
          "Ui/Carousel.xml cannot be used: line 6: <Carousel> needs a <ScrollView>"},
+        {"Ui/Carousel.xml", "<Grid cellWidth=\"${cellWidth}\"/>", "<Grid/>",
+         "Ui/Carousel.xml cannot be used: line 8: 'content' has no cellWidth above 0"},
         {"Scenes/Battle.xml", "<BattleLayers/>", "",
          "Scenes/Battle.xml or a layout that it opens cannot be used: nothing in the scene has a "
          "<BattleLayers>"},

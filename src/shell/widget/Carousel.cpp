@@ -41,6 +41,13 @@ void Carousel::Bind(Binder& binder) {
     if (!scrollView) binder.Fail("<Carousel> needs a <ScrollView> beside it");
 }
 
+void Carousel::Awake() {
+    // The strip steps by its cells' width, and divides its offset by it to find the middle one.
+    if (content->cellWidth <= 0)
+        content->node()->Lacks("cellWidth above 0 on its <Grid>, which a carousel steps by");
+    cell->SetActive(false);
+}
+
 void Carousel::Update() {
     const int middle =
         Clamp(static_cast<int>((scrollView->Offset() + content->cellWidth / 2) / content->cellWidth));

@@ -27,7 +27,7 @@ public:
     Node* Cell(int index) const { return cells.at(index); }
 
     void Bind(Binder& binder) override;
-    void Awake() override { cell->SetActive(false); }
+    void Awake() override;
     void Update() override;
 
 private:
