@@ -75,12 +75,19 @@ std::optional<std::string> AssetBundleManager::LoadAsset(const std::string& file
 
 std::optional<AudioClip> AssetBundleManager::LoadAudioClip(const std::string& fileName) {
     BundleInfo* info = Find(fileName);
-    if (!info) return std::nullopt;
+    if (!info) {
+        Log::TellOnce("the sound {} is in no sound bundle; it is not played", fileName);
+        return std::nullopt;
+    }
     if (!info->clip) {
         info->clip = AudioClip::From(
-            [bundle = info->assetBundle, path = info->filename] { return bundle->OpenAsset(path); });
+            [bundle = info->assetBundle, path = info->filename] { return bundle->OpenAsset(path); },
+            info->filename);
     }
-    if (!info->clip) Log::Error("Error assetbundle {}", BundleFormat::LowerCase(fileName));
+    if (!info->clip) {
+        Log::Error("Error assetbundle {}", BundleFormat::LowerCase(fileName));
+        Log::TellOnce("the sound {} cannot be decoded; it is not played", info->filename);
+    }
     return info->clip;
 }
 

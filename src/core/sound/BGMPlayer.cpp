@@ -88,7 +88,10 @@ void BGMPlayer::Request(const std::string& filename, LoopPoints loop) {
 
 Routine BGMPlayer::PlayBGMResource(std::string filename, LoopPoints loop) {
     std::optional<AudioClip> clip;
-    if (const auto file = Resources::Find(bgmResourceFolder + filename)) clip = AudioClip::FromFile(*file);
+    if (const auto file = Resources::Find(bgmResourceFolder + filename)) {
+        clip = AudioClip::FromFile(*file);
+        if (!clip) Log::TellOnce("the music {} cannot be decoded; it is not played", file->string());
+    }
     if (!clip) {
         co_yield AssetBundleManager::LoadAssetAsyncAudioClip(
             filename, [&](AudioClip found) { clip = std::move(found); });

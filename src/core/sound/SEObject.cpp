@@ -4,6 +4,7 @@
 #include "core/input/PressFF.h"
 #include "core/sound/BGMPlayer.h"
 #include "core/sound/SoundSettings.h"
+#include "engine/base/Log.h"
 #include "engine/base/Time.h"
 #include "engine/scene/Resources.h"
 
@@ -18,6 +19,8 @@ constexpr float jingleFadeTime = 0.2f;
 std::optional<AudioClip> FindEffect(const std::string& filename) {
     const auto packaged = Resources::Find(SEFolder + filename);
     const std::optional<AudioClip> clip = packaged ? AudioClip::FromFile(*packaged) : std::nullopt;
+    if (packaged && !clip)
+        Log::TellOnce("the sound {} cannot be decoded; it is not played", packaged->string());
     return clip ? clip : AssetBundleManager::LoadAudioClip(filename);
 }
 

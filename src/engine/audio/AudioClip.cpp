@@ -54,17 +54,17 @@ std::optional<uint64_t> ReadSampleCount(ByteSource& source) {
 
 }  // namespace
 
-std::optional<AudioClip> AudioClip::From(Opener open) {
+std::optional<AudioClip> AudioClip::From(Opener open, std::string name) {
     const std::unique_ptr<ByteSource> source = open();
     if (!source) return std::nullopt;
     const uint32_t rate = ReadSampleRate(*source);
     const std::optional<uint64_t> samples = ReadSampleCount(*source);
     if (rate == 0 || !samples) return std::nullopt;
-    return AudioClip{std::move(open), static_cast<double>(*samples) / rate};
+    return AudioClip{std::move(open), static_cast<double>(*samples) / rate, std::move(name)};
 }
 
 std::optional<AudioClip> AudioClip::FromFile(const std::filesystem::path& file) {
-    return From([file] { return ByteSource::OpenFile(file); });
+    return From([file] { return ByteSource::OpenFile(file); }, file.string());
 }
 
 }  // namespace Ombrisel2

@@ -2,6 +2,8 @@
 
 #include <cstring>
 
+#include <fmt/format.h>
+
 namespace Ombrisel2 {
 namespace {
 
@@ -28,14 +30,18 @@ uint8_t Multiply(int color, int alpha) {
 
 }  // namespace
 
-Image DecodeQoi(std::string_view file) {
+QoiReading ReadQoi(std::string_view file) {
     const auto* bytes = reinterpret_cast<const uint8_t*>(file.data());
-    if (file.size() < headerSize || file.substr(0, 4) != "qoif") return {};
+    if (file.empty()) return {{}, "is empty"};
+    if (file.size() < headerSize || file.substr(0, 4) != "qoif") return {{}, "is no picture"};
     const uint32_t width = BigEndian(bytes + 4);
     const uint32_t height = BigEndian(bytes + 8);
-    if (width == 0 || height == 0 || width > longestSide || height > longestSide) return {};
+    const std::string size = fmt::format("{} by {} pixels", width, height);
+    if (width == 0 || height == 0 || width > longestSide || height > longestSide)
+        return {{}, fmt::format("has a damaged header, which gives {}", size)};
+    const std::string ended = "ends before its " + size;
     // A damaged header may claim many more pixels than the bytes that follow it can give.
-    if (uint64_t{width} * height > (file.size() - headerSize) * longestRun) return {};
+    if (uint64_t{width} * height > (file.size() - headerSize) * longestRun) return {{}, ended};
 
     Image image(static_cast<int>(width), static_cast<int>(height));
     using Rgba = Image::Pixel;
@@ -47,10 +53,10 @@ Image DecodeQoi(std::string_view file) {
         if (run > 0) {
             --run;
         } else {
-            if (at >= file.size()) return {};
+            if (at >= file.size()) return {{}, ended};
             const uint8_t op = bytes[at++];
             const size_t needs = op == opRgba ? 4 : op == opRgb ? 3 : (op & tagMask) == opLuma ? 1 : 0;
-            if (file.size() - at < needs) return {};
+            if (file.size() - at < needs) return {{}, ended};
             if (op == opRgb) {
                 std::memcpy(pixel.data(), bytes + at, 3);
             } else if (op == opRgba) {
@@ -78,7 +84,11 @@ Image DecodeQoi(std::string_view file) {
                            : Rgba{Multiply(pixel[0], alpha), Multiply(pixel[1], alpha),
                                   Multiply(pixel[2], alpha), pixel[3]};
     }
-    return image;
+    return {std::move(image), ""};
+}
+
+Image DecodeQoi(std::string_view bytes) {
+    return ReadQoi(bytes).image;
 }
 
 }  // namespace Ombrisel2
