@@ -237,7 +237,7 @@ TEST_F(WindowTest, APictureOrASoundThatIsMissingOrDamagedIsLeftOutAndNamedOnce) 
     const std::string music = "Sound/BGM/OMB2_Title-1TD_Loop.ogg";
     const std::string picture = Files::Read(built / title).value();
     const std::string index = Files::Read(built / "Atlases/index").value();
-    // The header says 8 rows, so the rows of the index reach outside it.
+    // The header says 8 rows, so the bytes go on long past them.
     std::string flat = picture;
     flat.replace(8, 4, std::string("\0\0\0\x08", 4));
     const std::string row = "Title_Scene\tAtlases/scenes/Title\t0\t-640\t360\t-0\t0\t-640\t360\t-0\t4\t4\t";
@@ -249,10 +249,7 @@ TEST_F(WindowTest, APictureOrASoundThatIsMissingOrDamagedIsLeftOutAndNamedOnce) 
         {title, std::nullopt, "the picture Atlases/scenes/Title.qoi is missing; it is not drawn"},
         {title, picture.substr(0, picture.size() / 2),
          "the picture Atlases/scenes/Title.qoi ends before its 728 by 1288 pixels; it is not drawn"},
-        {title, flat,
-         "the picture Atlases/scenes/Title.qoi is 728 by 8 pixels, which line 556 of Atlases/index (the "
-         "sprite "
-         "Title_Scene) reaches outside; it is not drawn"},
+        {title, flat, "the picture Atlases/scenes/Title.qoi holds"},
         {"Atlases/index", ReplaceAll(index, row + "724", row + "7240"),
          "the picture Atlases/scenes/Title.qoi is 728 by 1288 pixels, which line 556 of Atlases/index"},
         {"Atlases/index", ReplaceAll(index, row + "724", row + "abc"),

@@ -95,8 +95,14 @@ TEST_F(ArtPack, ADamagedAtlasDecodesToNothing) {
         {"no width", withSides(0, whole.height)},
         {"too large to be a sheet", withSides(100'000, 100'000)},
         {"more pixels than it holds", withSides(whole.width, whole.height + 1)},
+        {"fewer pixels than it holds", withSides(whole.width, whole.height - 1)},
+        {"bytes after its end", good + "more"},
     };
-    for (const auto& [what, bytes] : damaged) EXPECT_TRUE(DecodeQoi(bytes).pixels.empty()) << what;
+    for (const auto& [what, bytes] : damaged) {
+        const QoiReading read = ReadQoi(bytes);
+        EXPECT_TRUE(read.image.pixels.empty()) << what;
+        EXPECT_NE(read.fault, "") << what;
+    }
 }
 
 }  // namespace

@@ -17,6 +17,7 @@ constexpr uint8_t opIndex = 0x00;
 constexpr uint8_t opDiff = 0x40;
 constexpr uint8_t opLuma = 0x80;
 constexpr uint8_t tagMask = 0xc0;
+constexpr std::string_view endMarker{"\0\0\0\0\0\0\0\1", 8};
 /// The most pixels that one byte of the stream can give.
 constexpr uint64_t longestRun = 62;
 
@@ -84,6 +85,11 @@ QoiReading ReadQoi(std::string_view file) {
                            : Rgba{Multiply(pixel[0], alpha), Multiply(pixel[1], alpha),
                                   Multiply(pixel[2], alpha), pixel[3]};
     }
+    // What follows the last pixel is the end marker or nothing. More means that the header or a byte of the
+    // stream was changed, so that the pixels were read out of step.
+    const std::string_view rest = file.substr(at);
+    if (!rest.empty() && rest != endMarker)
+        return {{}, fmt::format("holds {} bytes more than its {} take", rest.size(), size)};
     return {std::move(image), ""};
 }
 
