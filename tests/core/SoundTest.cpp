@@ -10,6 +10,7 @@
 #include "core/sound/SoundPlay.h"
 #include "core/sound/SoundSettings.h"
 #include "engine/backend/OpenAlDevice.h"
+#include "engine/base/Strings.h"
 #include "engine/base/Time.h"
 #include "engine/input/Input.h"
 #include "support/ServicesTest.h"
@@ -18,6 +19,7 @@ namespace Ombrisel2 {
 namespace {
 
 using testing::ElementsAre;
+using testing::HasSubstr;
 using testing::IsEmpty;
 
 constexpr int rate = LoopbackAudioDevice::sampleRate;
@@ -205,6 +207,35 @@ TEST_F(Sound, AMissingSoundLeavesNothingBehindAndTheMusicOn) {
     ExpectTone(0.2, 800);
     EXPECT_EQ(SoundObjects(), 0u);
     EXPECT_EQ(errors.lines.size(), 3u);
+}
+
+TEST_F(Sound, AMissingOrDamagedSoundIsNamedOnceOnStandardError) {
+    // A page of sound lost from the middle of a file whose first and last pages are whole.
+    std::string torn = Tones({{1000, 8}});
+    const size_t middle = torn.find("OggS", torn.size() / 3);
+    torn.erase(middle, torn.find("OggS", middle + 1) - middle);
+    Pack::WriteOutput(resources / "Sound/SE/Torn.ogg", torn);
+    Pack::WriteOutput(resources / "Sound/SE/Noise.ogg", std::string(500, 'x'));
+    Pack::WriteOutput(resources / "Sound/BGM/Empty.ogg", "");
+    testing::internal::CaptureStderr();
+    for (int time = 0; time < 2; ++time) {
+        SEPlayer::Play("Gone");
+        SEPlayer::Play("Noise");
+        SEPlayer::Play("Torn");
+        BGMPlayer::PlayResource(time == 0 ? "Empty" : "Other");
+        BGMPlayer::PlayResource("Empty");
+        Listen(2.5);
+    }
+    const std::string output = testing::internal::GetCapturedStderr();
+    const std::vector<std::string_view> told = Split(output, '\n');
+    const std::string folder = resources.string();
+    EXPECT_THAT(
+        told,
+        testing::UnorderedElementsAre(
+            HasSubstr(": the sound Gone is in no sound bundle; it is not played"),
+            HasSubstr(folder + "/Sound/SE/Noise.ogg cannot be decoded; it is not played"),
+            testing::MatchesRegex(".*/Sound/SE/Torn.ogg is damaged [0-9]\\.[0-9] seconds in; it stops there"),
+            HasSubstr(folder + "/Sound/BGM/Empty.ogg cannot be decoded; it is not played"), ""));
 }
 
 TEST_F(Sound, ASourceSeeksAndPlaysOnWhileMuted) {

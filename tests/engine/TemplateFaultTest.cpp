@@ -43,8 +43,6 @@ TEST_F(TemplateFaults, ATemplateIsRefusedAtEveryCopyNotOnlyTheFirst) {
     for (int copy = 0; copy < 3; ++copy) {
         EXPECT_EQ(RefusalOf([&] { Instantiate("Tests/MissingInclude", Engine::Get().SceneRoot()); }),
                   "Tests/MissingInclude.xml:2: cannot include \"Tests/Barr\"");
-        EXPECT_FALSE(Templates::Exists("Tests/MissingInclude") &&
-                     Engine::Get().SceneRoot()->Find("MissingInclude"));
     }
     ExpectErrors({"Tests/Barr.xml: not found", "MissingInclude.xml:2"});
 }

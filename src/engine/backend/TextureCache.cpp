@@ -113,8 +113,8 @@ void TextureCache::LoadSheet(Sheet& sheet, const std::string& resource, int leve
                                         ? nullptr
                                         : SpriteAtlas::FindOutside(resource, finest.width, finest.height)) {
         decoded.fault = fmt::format(
-            "is {} by {} pixels, which line {} of Atlases/index (the sprite {}) reaches "
-            "outside",
+            "is {} by {} pixels, which line {} of Atlases/index (the sprite {}) "
+            "reaches outside",
             finest.width, finest.height, outside->row, outside->name);
         levels = {Image()};
     }

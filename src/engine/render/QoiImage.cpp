@@ -4,6 +4,8 @@
 
 #include <fmt/format.h>
 
+#include "engine/base/Checksum.h"
+
 namespace Ombrisel2 {
 namespace {
 
@@ -18,6 +20,7 @@ constexpr uint8_t opDiff = 0x40;
 constexpr uint8_t opLuma = 0x80;
 constexpr uint8_t tagMask = 0xc0;
 constexpr std::string_view endMarker{"\0\0\0\0\0\0\0\1", 8};
+constexpr size_t checksumSize = 4;
 /// The most pixels that one byte of the stream can give.
 constexpr uint64_t longestRun = 62;
 
@@ -41,6 +44,10 @@ QoiReading ReadQoi(std::string_view file) {
     if (width == 0 || height == 0 || width > longestSide || height > longestSide)
         return {{}, fmt::format("has a damaged header, which gives {}", size)};
     const std::string ended = "ends before its " + size;
+    // The build puts a checksum of all else after the stream, which is checked once the stream has been
+    // followed, so that a file that is cut short says so.
+    if (file.size() < headerSize + endMarker.size() + checksumSize) return {{}, ended};
+    file = file.substr(0, file.size() - checksumSize);
     // A damaged header may claim many more pixels than the bytes that follow it can give.
     if (uint64_t{width} * height > (file.size() - headerSize) * longestRun) return {{}, ended};
 
@@ -85,11 +92,16 @@ QoiReading ReadQoi(std::string_view file) {
                            : Rgba{Multiply(pixel[0], alpha), Multiply(pixel[1], alpha),
                                   Multiply(pixel[2], alpha), pixel[3]};
     }
-    // What follows the last pixel is the end marker or nothing. More means that the header or a byte of the
-    // stream was changed, so that the pixels were read out of step.
-    const std::string_view rest = file.substr(at);
-    if (!rest.empty() && rest != endMarker)
-        return {{}, fmt::format("holds {} bytes more than its {} take", rest.size(), size)};
+    // The end marker follows the last pixel. Anything else there means that the pixels were read out of
+    // step with the stream, as after a header that was changed before its checksum was made.
+    if (file.substr(at) != endMarker) {
+        if (file.size() - at < endMarker.size()) return {{}, ended};
+        return {
+            {},
+            fmt::format("holds {} bytes more than its {} take", file.size() - at - endMarker.size(), size)};
+    }
+    if (Crc32(file) != BigEndian(bytes + file.size()))
+        return {{}, "fails its checksum, so that a byte of it was changed"};
     return {std::move(image), ""};
 }
 

@@ -15,8 +15,9 @@ struct QoiReading {
     std::string fault;
 };
 
-/// Decodes a picture in the "quite OK" format, whose colours are stored unmultiplied; it is refused when the
-/// bytes are not such a picture, their header is damaged, or they end before its last pixel.
+/// Decodes a picture in the "quite OK" format, whose colours are stored unmultiplied, followed by the CRC-32
+/// of all before it, big-endian, as the build writes it. It is refused when the bytes are not such a picture,
+/// their header is damaged, they end before its last pixel or go on past its end, or the checksum fails.
 QoiReading ReadQoi(std::string_view bytes);
 
 /// The picture alone; empty when it is refused.
