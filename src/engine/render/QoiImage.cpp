@@ -96,9 +96,8 @@ QoiReading ReadQoi(std::string_view file) {
     // step with the stream, as after a header that was changed before its checksum was made.
     if (file.substr(at) != endMarker) {
         if (file.size() - at < endMarker.size()) return {{}, ended};
-        return {
-            {},
-            fmt::format("holds {} bytes more than its {} take", file.size() - at - endMarker.size(), size)};
+        const size_t extra = file.size() - at - endMarker.size();
+        return {{}, fmt::format("holds {} byte{} more than its {} take", extra, extra == 1 ? "" : "s", size)};
     }
     if (Crc32(file) != BigEndian(bytes + file.size()))
         return {{}, "fails its checksum, so that a byte of it was changed"};
