@@ -291,6 +291,27 @@ TEST_F(ButtonSounds, EveryKindPulsesButOnlyADecisionOrACancelIsHeard) {
     }
 }
 
+using SoundBundles = ServicesTest;
+
+TEST_F(SoundBundles, ASoundBundleThatCannotBeOpenedIsNamedOnceAndEachSoundOnceAsItIsWanted) {
+    WriteBundle("bgm", {{"song.ogg", Tones({{200, 0.5}})}});
+    WriteBundle("master", {{"table.txt", ""}});
+    Pack::WriteOutput(bundles / "se", "no bundle");
+    testing::internal::CaptureStderr();
+    Add<AssetBundleManager>();
+    Add<SEPlayer>();
+    Step();
+    for (int time = 0; time < 3; ++time) {
+        SEPlayer::Play("Beep");
+        Step(10);
+    }
+    const std::string output = testing::internal::GetCapturedStderr();
+    EXPECT_THAT(
+        Split(output, '\n'),
+        ElementsAre(HasSubstr(": the sound bundle Qelvarat/Android/se is damaged; its sounds are not played"),
+                    HasSubstr(": the sound Beep is in no sound bundle; it is not played"), ""));
+}
+
 using Clips = ServicesTest;
 
 TEST_F(Clips, TheLengthIsExactAndADamagedFileIsRefused) {

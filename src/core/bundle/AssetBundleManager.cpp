@@ -124,8 +124,16 @@ AssetBundleManager::BundleInfo* AssetBundleManager::Find(const std::string& file
 
 void AssetBundleManager::PreloadAssetBundleForQelvarat() {
     for (const char* name : packagedNames) {
-        const auto file = Resources::Find(fmt::format("Qelvarat/{}/{}", rootName, name));
-        Register(name, file ? AssetBundle::Open(*file) : std::nullopt);
+        const std::string resource = fmt::format("Qelvarat/{}/{}", rootName, name);
+        const auto file = Resources::Find(resource);
+        std::optional<AssetBundle> bundle = file ? AssetBundle::Open(*file) : std::nullopt;
+        // The master's has a fatal routine of its own; the sounds of another are left out, each named as it
+        // is wanted.
+        if (!bundle && name != masterName) {
+            Log::Tell("the sound bundle {} is {}; its sounds are not played", resource,
+                      file ? "damaged" : "missing");
+        }
+        Register(name, std::move(bundle));
     }
 }
 
