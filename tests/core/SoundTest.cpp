@@ -229,13 +229,12 @@ TEST_F(Sound, AMissingOrDamagedSoundIsNamedOnceOnStandardError) {
     const std::string output = testing::internal::GetCapturedStderr();
     const std::vector<std::string_view> told = Split(output, '\n');
     const std::string folder = resources.string();
-    EXPECT_THAT(
-        told,
-        testing::UnorderedElementsAre(
-            HasSubstr(": the sound Gone is in no sound bundle; it is not played"),
-            HasSubstr(folder + "/Sound/SE/Noise.ogg cannot be decoded; it is not played"),
-            testing::MatchesRegex(".*/Sound/SE/Torn.ogg is damaged [0-9]\\.[0-9] seconds in; it stops there"),
-            HasSubstr(folder + "/Sound/BGM/Empty.ogg cannot be decoded; it is not played"), ""));
+    EXPECT_THAT(told,
+                testing::UnorderedElementsAre(
+                    HasSubstr(": the sound Gone is in no sound bundle; it is not played"),
+                    HasSubstr(folder + "/Sound/SE/Noise.ogg cannot be decoded; it is not played"),
+                    HasSubstr(folder + "/Sound/SE/Torn.ogg cannot be decoded; it is not played"),
+                    HasSubstr(folder + "/Sound/BGM/Empty.ogg cannot be decoded; it is not played"), ""));
 }
 
 TEST_F(Sound, ASourceSeeksAndPlaysOnWhileMuted) {
@@ -321,8 +320,10 @@ TEST_F(Clips, TheLengthIsExactAndADamagedFileIsRefused) {
         return AudioClip::FromFile(scratch.path / "clip.ogg");
     };
     EXPECT_EQ(clipOf(ogg).value().length, 1.25);
+    std::string changed = ogg;
+    changed[ogg.size() / 2] = static_cast<char>(changed[ogg.size() / 2] ^ 0x10);
     for (const std::string& bytes :
-         {std::string(), std::string(500, 'x'), ogg.substr(0, 30), ogg.substr(0, ogg.size() - 1)}) {
+         {std::string(), std::string(500, 'x'), ogg.substr(0, 30), ogg.substr(0, ogg.size() - 1), changed}) {
         EXPECT_FALSE(clipOf(bytes)) << bytes.size();
     }
 }
