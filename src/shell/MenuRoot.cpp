@@ -5,6 +5,7 @@
 #include "engine/layout/Templates.h"
 #include "shell/FlowSeams.h"
 #include "shell/bar/NaviJob.h"
+#include "shell/bar/TopMenuJob.h"
 
 namespace Ombrisel2 {
 
@@ -37,9 +38,12 @@ void MenuRoot::Bind(Binder& binder) {
 
 void MenuRoot::Awake() {
     GameBehaviour::Awake();
-    // On a layer that is never cleared, since both last as long as the scene.
-    Instantiate(playerInfoPrefab.path, &MenuLayers::RequiredParent(Layer::Transition));
-    Instantiate(naviPrefab.path, &MenuLayers::RequiredParent(Layer::Transition));
+    // On a layer that is never cleared, since both last as long as the scene. The flows reach each through
+    // its component, so a layout without it is named here, where it is known.
+    Instantiate(playerInfoPrefab.path, &MenuLayers::RequiredParent(Layer::Transition))
+        ->RequireInChildren<TopMenuJob>();
+    Instantiate(naviPrefab.path, &MenuLayers::RequiredParent(Layer::Transition))
+        ->RequireInChildren<NaviJob>();
 }
 
 Routine MenuRoot::Start() {

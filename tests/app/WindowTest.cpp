@@ -231,6 +231,58 @@ TEST_F(WindowTest, ALayoutThatCannotBeReadOrUsedEndsTheGameInOneLineThatSaysWhy)
     }
 }
 
+TEST_F(WindowTest, APictureOrASoundThatIsMissingOrDamagedIsLeftOutAndNamedOnce) {
+    const fs::path built = Desktop::ResourceFolder();
+    const std::string title = "Atlases/scenes/Title.qoi";
+    const std::string music = "Sound/BGM/OMB2_Title-1TD_Loop.ogg";
+    const std::string picture = Files::Read(built / title).value();
+    const std::string index = Files::Read(built / "Atlases/index").value();
+    // The header says 8 rows, so the bytes go on long past them.
+    std::string flat = picture;
+    flat.replace(8, 4, std::string("\0\0\0\x08", 4));
+    const std::string row = "Title_Scene\tAtlases/scenes/Title\t0\t-640\t360\t-0\t0\t-640\t360\t-0\t4\t4\t";
+    const struct {
+        std::string path;
+        std::optional<std::string> text;
+        std::string told;
+    } cases[] = {
+        {title, std::nullopt, "the picture Atlases/scenes/Title.qoi is missing; it is not drawn"},
+        {title, picture.substr(0, picture.size() / 2),
+         "the picture Atlases/scenes/Title.qoi ends before its 728 by 1288 pixels; it is not drawn"},
+        {title, flat, "the picture Atlases/scenes/Title.qoi holds"},
+        {"Atlases/index", ReplaceAll(index, row + "724", row + "7240"),
+         "the picture Atlases/scenes/Title.qoi is 728 by 1288 pixels, which line 556 of Atlases/index"},
+        {"Atlases/index", ReplaceAll(index, row + "724", row + "abc"),
+         "the resource Atlases/index cannot be used at line 556: 'abc' is no number; the sprite Title_Scene "
+         "is "
+         "not drawn"},
+        {music, "", music + " cannot be decoded; it is not played"},
+    };
+    for (const auto& [path, text, told] : cases) {
+        SCOPED_TRACE(told);
+        const TemporaryFolder place;
+        fs::copy_file(BuiltGame(), place.path / "ombrisel2");
+        if (text) {
+            LinkResourcesWith(place.path / "resources", path, *text);
+        } else {
+            LinkResourcesWithout(place.path / "resources", path);
+        }
+        game.emplace(CommandLine(place.path / "ombrisel2"));
+        // The title is drawn, and its music asked for, many times over in these seconds.
+        EXPECT_TRUE(Eventually([&] { return OnWindow("getwindowname") == "Ombrisel2\n"; }));
+        std::this_thread::sleep_for(3s);
+        game->Terminate();
+        const std::string output = game->ReadAll();
+        EXPECT_EQ(std::ranges::count(Split(output, '\n'), true,
+                                     [&](std::string_view line) {
+                                         return line.starts_with("ombrisel2: ") &&
+                                                line.find(told) != line.npos;
+                                     }),
+                  1)
+            << output;
+    }
+}
+
 TEST_F(WindowTest, WithNowhereToSaveTheGameWarnsAndRuns) {
     fs::remove_all(pilot.Home());
     Files::WriteSafely(pilot.Home(), "a file in the folder's place, which stops even root");

@@ -10,6 +10,7 @@
 #include "core/sound/SoundPlay.h"
 #include "core/sound/SoundSettings.h"
 #include "engine/backend/OpenAlDevice.h"
+#include "engine/base/Strings.h"
 #include "engine/base/Time.h"
 #include "engine/input/Input.h"
 #include "support/ServicesTest.h"
@@ -18,6 +19,7 @@ namespace Ombrisel2 {
 namespace {
 
 using testing::ElementsAre;
+using testing::HasSubstr;
 using testing::IsEmpty;
 
 constexpr int rate = LoopbackAudioDevice::sampleRate;
@@ -207,6 +209,34 @@ TEST_F(Sound, AMissingSoundLeavesNothingBehindAndTheMusicOn) {
     EXPECT_EQ(errors.lines.size(), 3u);
 }
 
+TEST_F(Sound, AMissingOrDamagedSoundIsNamedOnceOnStandardError) {
+    // A page of sound lost from the middle of a file whose first and last pages are whole.
+    std::string torn = Tones({{1000, 8}});
+    const size_t middle = torn.find("OggS", torn.size() / 3);
+    torn.erase(middle, torn.find("OggS", middle + 1) - middle);
+    Pack::WriteOutput(resources / "Sound/SE/Torn.ogg", torn);
+    Pack::WriteOutput(resources / "Sound/SE/Noise.ogg", std::string(500, 'x'));
+    Pack::WriteOutput(resources / "Sound/BGM/Empty.ogg", "");
+    testing::internal::CaptureStderr();
+    for (int time = 0; time < 2; ++time) {
+        SEPlayer::Play("Gone");
+        SEPlayer::Play("Noise");
+        SEPlayer::Play("Torn");
+        BGMPlayer::PlayResource(time == 0 ? "Empty" : "Other");
+        BGMPlayer::PlayResource("Empty");
+        Listen(2.5);
+    }
+    const std::string output = testing::internal::GetCapturedStderr();
+    const std::vector<std::string_view> told = Split(output, '\n');
+    const std::string folder = resources.string();
+    EXPECT_THAT(told,
+                testing::UnorderedElementsAre(
+                    HasSubstr(": the sound Gone is in no sound bundle; it is not played"),
+                    HasSubstr(folder + "/Sound/SE/Noise.ogg cannot be decoded; it is not played"),
+                    HasSubstr(folder + "/Sound/SE/Torn.ogg cannot be decoded; it is not played"),
+                    HasSubstr(folder + "/Sound/BGM/Empty.ogg cannot be decoded; it is not played"), ""));
+}
+
 TEST_F(Sound, ASourceSeeksAndPlaysOnWhileMuted) {
     auto* source = Add<AudioSource>();
     source->Play(*AssetBundleManager::LoadAudioClip("Song"));
@@ -260,6 +290,27 @@ TEST_F(ButtonSounds, EveryKindPulsesButOnlyADecisionOrACancelIsHeard) {
     }
 }
 
+using SoundBundles = ServicesTest;
+
+TEST_F(SoundBundles, ASoundBundleThatCannotBeOpenedIsNamedOnceAndEachSoundOnceAsItIsWanted) {
+    WriteBundle("bgm", {{"song.ogg", Tones({{200, 0.5}})}});
+    WriteBundle("master", {{"table.txt", ""}});
+    Pack::WriteOutput(bundles / "se", "no bundle");
+    testing::internal::CaptureStderr();
+    Add<AssetBundleManager>();
+    Add<SEPlayer>();
+    Step();
+    for (int time = 0; time < 3; ++time) {
+        SEPlayer::Play("Beep");
+        Step(10);
+    }
+    const std::string output = testing::internal::GetCapturedStderr();
+    EXPECT_THAT(
+        Split(output, '\n'),
+        ElementsAre(HasSubstr(": the sound bundle Qelvarat/Android/se is damaged; its sounds are not played"),
+                    HasSubstr(": the sound Beep is in no sound bundle; it is not played"), ""));
+}
+
 using Clips = ServicesTest;
 
 TEST_F(Clips, TheLengthIsExactAndADamagedFileIsRefused) {
@@ -269,8 +320,10 @@ TEST_F(Clips, TheLengthIsExactAndADamagedFileIsRefused) {
         return AudioClip::FromFile(scratch.path / "clip.ogg");
     };
     EXPECT_EQ(clipOf(ogg).value().length, 1.25);
+    std::string changed = ogg;
+    changed[ogg.size() / 2] = static_cast<char>(changed[ogg.size() / 2] ^ 0x10);
     for (const std::string& bytes :
-         {std::string(), std::string(500, 'x'), ogg.substr(0, 30), ogg.substr(0, ogg.size() - 1)}) {
+         {std::string(), std::string(500, 'x'), ogg.substr(0, 30), ogg.substr(0, ogg.size() - 1), changed}) {
         EXPECT_FALSE(clipOf(bytes)) << bytes.size();
     }
 }

@@ -115,6 +115,15 @@ TEST(TemplateFault, ANumberOutsideWhatItsUseCanBearOrAListOfTheWrongCountIsRefus
     EXPECT_EQ(shortForms->position, Vec3(3, 4, 0));
 }
 
+TEST_F(TemplateFaults, ATemplateIsRefusedAtEveryCopyNotOnlyTheFirst) {
+    // The expansion is kept for the next copy, and its fault with it.
+    for (int copy = 0; copy < 3; ++copy) {
+        EXPECT_EQ(RefusalOf([&] { Instantiate("Tests/MissingInclude", Engine::Get().SceneRoot()); }),
+                  "Tests/MissingInclude.xml:2: cannot include \"Tests/Barr\"");
+    }
+    ExpectErrors({"Tests/Barr.xml: not found", "MissingInclude.xml:2"});
+}
+
 TEST_F(TemplateFaults, WhatTheCodeRequiresOfALayoutNamesItsTemplateAndNode) {
     const Node* widgets = Show("Widgets");
     const Node& strip = widgets->Require("strip");
@@ -157,6 +166,22 @@ Routine BuildLate(std::string path) {
     ADD_FAILURE() << "went on after the fault";
 }
 
+/// Clears what it showed as it goes, as a battle's input does, and meets a part that is not there.
+class ClearsOnItsWay : public Component {
+public:
+    explicit ClearsOnItsWay(const Node* shown) : shown(shown) {}
+    ~ClearsOnItsWay() override {
+        try {
+            shown->Require("gone");
+        } catch (const ResourceFault& fault) {
+            Engine::Get().HaltAtEndOfFrame(fault);
+        }
+    }
+
+private:
+    const Node* shown;
+};
+
 Routine BuildNested(std::string path) {
     co_yield BuildLate(std::move(path));
     ADD_FAILURE() << "went on after the fault";
@@ -179,6 +204,13 @@ TEST(TemplateFault, HaltsTheEngineWhereverAFrameMeetsItAndTheGameIsToldOnce) {
              EveryFrame(Engine::Get().SceneRoot()->AddComponent<Component>()).Subscribe([] {
                  Instantiate("Tests/UnboundField", Engine::Get().SceneRoot());
              });
+         }},
+        {"a destructor",
+         [] {
+             const Node* shown = Instantiate("Tests/Widgets", Engine::Get().SceneRoot());
+             Node* input = Engine::Get().SceneRoot()->AddChild();
+             input->AddComponent<ClearsOnItsWay>(shown);
+             Destroy(input);
          }},
         {"an empty handle", [] {
              const Handle<Node> node = Engine::Get().SceneRoot()->AddChild();

@@ -72,12 +72,15 @@ TEST_F(ArtPack, TheAtlasDecodesToTheDrawingsAndMarksTheOpaqueSprites) {
     }
 }
 
+std::string ChangedAt(std::string bytes, size_t at) {
+    bytes[at] = static_cast<char>(bytes[at] ^ 0x10);
+    return bytes;
+}
+
 TEST_F(ArtPack, ADamagedAtlasDecodesToNothing) {
     const std::string good = Files::Read(path("Sheet.qoi")).value();
     const Image whole = DecodeQoi(good);
     ASSERT_GT(whole.width, 0);
-    // The stream's end marker is not needed, but every pixel is.
-    EXPECT_EQ(DecodeQoi(good.substr(0, good.size() - 8)).pixels, whole.pixels);
 
     const auto withSides = [&](uint32_t width, uint32_t height) {
         std::string bytes = good;
@@ -95,8 +98,17 @@ TEST_F(ArtPack, ADamagedAtlasDecodesToNothing) {
         {"no width", withSides(0, whole.height)},
         {"too large to be a sheet", withSides(100'000, 100'000)},
         {"more pixels than it holds", withSides(whole.width, whole.height + 1)},
+        {"fewer pixels than it holds", withSides(whole.width, whole.height - 1)},
+        {"bytes after its end", good + "more"},
+        {"no checksum", good.substr(0, good.size() - 4)},
+        {"a colour changed", ChangedAt(good, good.size() / 2)},
+        {"a checksum changed", ChangedAt(good, good.size() - 1)},
     };
-    for (const auto& [what, bytes] : damaged) EXPECT_TRUE(DecodeQoi(bytes).pixels.empty()) << what;
+    for (const auto& [what, bytes] : damaged) {
+        const QoiReading read = ReadQoi(bytes);
+        EXPECT_TRUE(read.image.pixels.empty()) << what;
+        EXPECT_NE(read.fault, "") << what;
+    }
 }
 
 }  // namespace

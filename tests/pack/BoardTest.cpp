@@ -116,6 +116,22 @@ TEST_F(BoardTest, ReportsAnEnemyThatDoesNotExist) {
                                                  HasSubstr("b.txt:1: error: there is no enemymaster 203")));
 }
 
+TEST_F(BoardTest, ReportsAFieldThemeThatIsNotThere) {
+    // Quest 101 is in chapter 2, whose theme a cell takes unless it names one.
+    const std::pair<std::string, std::string> cases[] = {
+        {"grid\nA G\n", "b.txt:2: error: there is no panelthememaster 2"},
+        {"t = Plain theme=13\ngrid\nA G t\n", "b.txt:1: error: there is no panelthememaster 13"},
+    };
+    for (const auto& [board, fault] : cases) {
+        references = {};
+        references.Define("panelthememaster", "1");
+        references.Define("enemymaster", "21");
+        Read(board);
+        EXPECT_THAT([&] { references.Check(); }, testing::ThrowsMessage<std::runtime_error>(HasSubstr(fault)))
+            << board;
+    }
+}
+
 TEST_F(BoardTest, WritesTheMapWithSceneryAroundTheRoad) {
     const Board board =
         Read("c = Chest from=+1\n? = Plain hidden theme=13\nl = Label 7\ngrid 10 10\n c _\nAlG\n ?\n");

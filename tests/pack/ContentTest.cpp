@@ -99,6 +99,19 @@ TEST_F(ContentTest, LooksForARewardInTheTableOfItsType) {
     EXPECT_THAT(Fault(), HasSubstr("achievementmaster.txt:2: error: there is no itemmaster 7"));
 }
 
+TEST_F(ContentTest, RefusesARowThatNamesAChapterThatIsNotThere) {
+    Write("tables/chaptermaster.txt", "id | name | maxRank | description\n0 | 1 | 5 | 1\n1 | 1 | 5 | 1\n");
+    const std::string items =
+        "id | name | icon | category | description | order | exchangeFrom\n8 | 1 | Pie | 1 | 1 | 1 | ";
+    const std::pair<std::string, std::string> cases[] = {
+        {"1", ""}, {"", ""}, {"4", "itemmaster.txt:2: error: there is no chaptermaster 4"}};
+    for (const auto& [chapter, fault] : cases) {
+        Write("tables/itemmaster.txt", items + chapter);
+        EXPECT_EQ(Fault().empty(), fault.empty()) << chapter;
+        EXPECT_THAT(Fault(), HasSubstr(fault));
+    }
+}
+
 TEST_F(ContentTest, ChecksSpritesOnlyWhenGivenTheAssets) {
     Write("tables/shopmaster.txt", "id | name | greeting | face\n1 | 1 | 1 | Alias\n2 | 1 | 1 | Nobody\n");
     Write("assets/art/faces.svg", R"(<svg><symbol id="Face" data-alias="Alias"/></svg>)");

@@ -88,7 +88,7 @@ TEST(CampaignOfAGameThatEndsItself, ALayoutWithoutAPartThatTheCodeNeedsEndsItNam
         {"Scenes/Menu.xml", "<MenuRoot playerInfoPrefab=\"Prefabs/TopBar\" naviPrefab=\"Prefabs/NaviBar\"/>",
          "", "Scenes/Menu.xml cannot be used: nothing in the scene has a <MenuRoot>"},
         {"Prefabs/NaviBar.xml", "<NaviJob/>", "",
-         "Scenes/Menu.xml or a layout that it opens cannot be used: nothing in the scene has a <NaviJob>"},
+         "Prefabs/NaviBar.xml cannot be used: line 1: 'NaviBar' has no <NaviJob> on it or below it"},
         {"Ui/MapPlace.xml", "<ChapterMapButtonJob platePadding=\"12 6\"/>", "",
          "WorldMapButton.xml cannot be used: line 1: 'WorldMapButton' has no <ChapterMapButtonJob>"},
         {"Ui/Carousel.xml", "<ScrollView centerOnChild=\"true\"/>", "",

@@ -8,10 +8,10 @@
 #include "battle/view/BattlePanelObject.h"
 #include "battle/view/BattlePlayer.h"
 #include "core/sound/SEPlayer.h"
-#include "engine/base/Log.h"
 #include "engine/input/Collider.h"
 #include "engine/input/Input.h"
 #include "engine/routine/Stream.h"
+#include "engine/scene/Engine.h"
 
 namespace Ombrisel2 {
 namespace {
@@ -70,13 +70,13 @@ TurnInput::~TurnInput() {
     // The scene may be going with it.
     if (!BattleChara::instance()) return;
     // A destructor must not throw, and this one may run while a fault unwinds the battle's routine: a part
-    // that the clearing lacks is logged, and the battle goes on without it until it needs it.
+    // that the clearing lacks halts the game at the end of the frame, as it would have anywhere else.
     try {
         ShowHand(false);
         figures.DispDiskCheck(true);
         choice && choice->cell ? ClearCursors() : ClearChoice();
     } catch (const ResourceFault& fault) {
-        Log::Error("{}", fault.what());
+        Engine::Get().HaltAtEndOfFrame(fault);
     }
 }
 

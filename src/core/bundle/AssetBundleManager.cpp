@@ -75,12 +75,19 @@ std::optional<std::string> AssetBundleManager::LoadAsset(const std::string& file
 
 std::optional<AudioClip> AssetBundleManager::LoadAudioClip(const std::string& fileName) {
     BundleInfo* info = Find(fileName);
-    if (!info) return std::nullopt;
+    if (!info) {
+        Log::TellOnce("the sound {} is in no sound bundle; it is not played", fileName);
+        return std::nullopt;
+    }
     if (!info->clip) {
         info->clip = AudioClip::From(
-            [bundle = info->assetBundle, path = info->filename] { return bundle->OpenAsset(path); });
+            [bundle = info->assetBundle, path = info->filename] { return bundle->OpenAsset(path); },
+            info->filename);
     }
-    if (!info->clip) Log::Error("Error assetbundle {}", BundleFormat::LowerCase(fileName));
+    if (!info->clip) {
+        Log::Error("Error assetbundle {}", BundleFormat::LowerCase(fileName));
+        Log::TellOnce("the sound {} cannot be decoded; it is not played", info->filename);
+    }
     return info->clip;
 }
 
@@ -117,8 +124,16 @@ AssetBundleManager::BundleInfo* AssetBundleManager::Find(const std::string& file
 
 void AssetBundleManager::PreloadAssetBundleForQelvarat() {
     for (const char* name : packagedNames) {
-        const auto file = Resources::Find(fmt::format("Qelvarat/{}/{}", rootName, name));
-        Register(name, file ? AssetBundle::Open(*file) : std::nullopt);
+        const std::string resource = fmt::format("Qelvarat/{}/{}", rootName, name);
+        const auto file = Resources::Find(resource);
+        std::optional<AssetBundle> bundle = file ? AssetBundle::Open(*file) : std::nullopt;
+        // The master's has a fatal routine of its own; the sounds of another are left out, each named as it
+        // is wanted.
+        if (!bundle && name != masterName) {
+            Log::Tell("the sound bundle {} is {}; its sounds are not played", resource,
+                      file ? "damaged" : "missing");
+        }
+        Register(name, std::move(bundle));
     }
 }
 

@@ -88,8 +88,12 @@ void BGMPlayer::Request(const std::string& filename, LoopPoints loop) {
 
 Routine BGMPlayer::PlayBGMResource(std::string filename, LoopPoints loop) {
     std::optional<AudioClip> clip;
-    if (const auto file = Resources::Find(bgmResourceFolder + filename)) clip = AudioClip::FromFile(*file);
-    if (!clip) {
+    // A packaged file stands for the track: when it is damaged, the bundles' copy is not looked for.
+    const auto file = Resources::Find(bgmResourceFolder + filename);
+    if (file) {
+        clip = AudioClip::FromFile(*file);
+        if (!clip) Log::TellOnce("the music {} cannot be decoded; it is not played", file->string());
+    } else {
         co_yield AssetBundleManager::LoadAssetAsyncAudioClip(
             filename, [&](AudioClip found) { clip = std::move(found); });
     }

@@ -4,6 +4,7 @@
 #include "core/input/PressFF.h"
 #include "core/sound/BGMPlayer.h"
 #include "core/sound/SoundSettings.h"
+#include "engine/base/Log.h"
 #include "engine/base/Time.h"
 #include "engine/scene/Resources.h"
 
@@ -16,9 +17,12 @@ constexpr float tailTime = 0.2f;
 constexpr float jingleFadeTime = 0.2f;
 
 std::optional<AudioClip> FindEffect(const std::string& filename) {
+    // A packaged file stands for the sound: when it is damaged, the bundles' copy is not looked for.
     const auto packaged = Resources::Find(SEFolder + filename);
-    const std::optional<AudioClip> clip = packaged ? AudioClip::FromFile(*packaged) : std::nullopt;
-    return clip ? clip : AssetBundleManager::LoadAudioClip(filename);
+    if (!packaged) return AssetBundleManager::LoadAudioClip(filename);
+    std::optional<AudioClip> clip = AudioClip::FromFile(*packaged);
+    if (!clip) Log::TellOnce("the sound {} cannot be decoded; it is not played", packaged->string());
+    return clip;
 }
 
 }  // namespace

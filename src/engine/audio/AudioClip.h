@@ -4,6 +4,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <string>
 
 #include "engine/base/ByteSource.h"
 
@@ -17,9 +18,12 @@ struct AudioClip {
     Opener open;
     /// In seconds.
     double length = 0;
+    /// What a message calls it: its file, or its place in a bundle.
+    std::string name;
 
-    /// Reads the first and the last page, and decodes nothing. Nothing when it is no whole Ogg Vorbis stream.
-    static std::optional<AudioClip> From(Opener open);
+    /// Reads the first and the last page and checks every page, and decodes nothing. Nothing when it is no
+    /// whole Ogg Vorbis stream: when a page is lost or a byte changed, or the file ends inside a page.
+    static std::optional<AudioClip> From(Opener open, std::string name = "");
     static std::optional<AudioClip> FromFile(const std::filesystem::path& file);
 };
 

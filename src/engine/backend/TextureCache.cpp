@@ -10,6 +10,7 @@
 #include "engine/base/Files.h"
 #include "engine/base/Log.h"
 #include "engine/render/QoiImage.h"
+#include "engine/render/SpriteAtlas.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/Resources.h"
 
@@ -52,12 +53,16 @@ bool FitsPage(const Image& image) {
            image.width * image.height <= largestSharedArea;
 }
 
-/// A sheet and, when it will share a page, its coarser levels, which come along with it.
-std::vector<Image> DecodeLevels(const std::filesystem::path& file) {
-    std::vector<Image> levels{ReadImageFile(file)};
-    while (FitsPage(levels.back()) && levels.size() <= TextureCache::coarsestLevel &&
-           !levels.back().pixels.empty())
-        levels.push_back(levels.back().Halved());
+/// A sheet and, when it will share a page, its coarser levels, which come along with it; or why it has none.
+TextureCache::Levels DecodeLevels(const std::filesystem::path& file) {
+    const std::optional<std::string> bytes = Files::Read(file);
+    if (!bytes) return {{Image()}, "cannot be read"};
+    QoiReading read = ReadQoi(*bytes);
+    TextureCache::Levels levels{{std::move(read.image)}, std::move(read.fault)};
+    std::vector<Image>& images = levels.images;
+    while (FitsPage(images.back()) && images.size() <= TextureCache::coarsestLevel &&
+           !images.back().pixels.empty())
+        images.push_back(images.back().Halved());
     return levels;
 }
 
@@ -80,7 +85,7 @@ void TextureCache::DecodeAhead(const std::string& resource) {
     const std::optional<std::filesystem::path> file = Resources::Find(resource);
     if (!file) return;
     const auto decode = [file = *file] { return DecodeLevels(file); };
-    std::future<std::vector<Image>> levels;
+    std::future<Levels> levels;
     try {
         levels = std::async(std::launch::async, decode);
     } catch (const std::system_error& error) {
@@ -93,15 +98,30 @@ void TextureCache::DecodeAhead(const std::string& resource) {
 }
 
 void TextureCache::LoadSheet(Sheet& sheet, const std::string& resource, int level) {
-    std::vector<Image> levels;
+    Levels decoded{{Image()}, "is missing"};
     if (const auto ahead = decoding.find(resource); ahead != decoding.end()) {
-        levels = ahead->second.levels.get();
+        decoded = ahead->second.levels.get();
         decoding.erase(ahead);
     } else if (const std::optional<std::filesystem::path> file = Resources::Find(resource)) {
-        levels.push_back(ReadImageFile(*file));
+        decoded = DecodeLevels(*file);
     }
-    if (levels.empty()) levels.emplace_back();
-    if (levels.front().pixels.empty()) Log::Error("Not found picture {}", resource);
+    std::vector<Image>& levels = decoded.images;
+    // Rows of the index that reach outside the picture would draw pieces of whatever lies beside it on its
+    // page: the picture and its rows disagree, and the one cannot be told from the other.
+    const Image& finest = levels.front();
+    if (const SpriteInfo* outside = finest.pixels.empty()
+                                        ? nullptr
+                                        : SpriteAtlas::FindOutside(resource, finest.width, finest.height)) {
+        decoded.fault = fmt::format(
+            "is {} by {} pixels, which line {} of Atlases/index (the sprite {}) "
+            "reaches outside",
+            finest.width, finest.height, outside->row, outside->name);
+        levels = {Image()};
+    }
+    if (levels.front().pixels.empty()) {
+        Log::Error("Not found picture {}", resource);
+        Log::TellOnce("the picture {}.qoi {}; it is not drawn", resource, decoded.fault);
+    }
     // The coarser levels come along, since decoding is the dear part and a window that pops up needs them.
     for (int each = 0; each <= coarsestLevel; ++each) {
         if (each == std::ssize(levels)) levels.push_back(levels.back().Halved());

@@ -41,6 +41,12 @@ public:
     /// A sheet of this level is halved that many times.
     static constexpr int coarsestLevel = 2;
 
+    /// A sheet as decoded, from the finest level on; a lone empty one, and why, when it cannot be.
+    struct Levels {
+        std::vector<Image> images;
+        std::string fault;
+    };
+
     explicit TextureCache(SDL_Renderer* renderer) : renderer(renderer) {}
 
     Region FindSheet(const std::string& resource, int level);
@@ -64,8 +70,7 @@ private:
         std::optional<SDL_Point> Allocate(int width, int height);
     };
     struct Decoding {
-        /// From the finest level on.
-        std::future<std::vector<Image>> levels;
+        std::future<Levels> levels;
         int sinceFrame = 0;
     };
     struct Sheet {

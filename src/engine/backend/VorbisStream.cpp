@@ -7,6 +7,8 @@
 #define OV_EXCLUDE_STATIC_CALLBACKS
 #include <vorbis/vorbisfile.h>
 
+#include "engine/base/Log.h"
+
 namespace Ombrisel2 {
 
 struct VorbisStream::Cursor {
@@ -32,9 +34,12 @@ struct VorbisStream::Cursor {
 };
 
 VorbisStream::VorbisStream(const AudioClip& clip, double from, std::optional<LoopPoints> loop)
-    : cursor(std::make_unique<Cursor>(clip.open())), decoder(std::make_unique<OggVorbis_File>()) {
+    : cursor(std::make_unique<Cursor>(clip.open())),
+      decoder(std::make_unique<OggVorbis_File>()),
+      name(clip.name) {
     const ov_callbacks callbacks{Cursor::Read, Cursor::Seek, nullptr, Cursor::Tell};
     if (!cursor->source || ov_open_callbacks(cursor.get(), decoder.get(), nullptr, 0, callbacks) != 0) {
+        Log::TellOnce("the sound {} cannot be decoded; it is not played", clip.name);
         decoder.reset();
         return;
     }
@@ -70,6 +75,11 @@ int VorbisStream::DecodeSome(std::vector<float>& samples, int mostFrames) {
     if (wanted <= 0) return 0;
     float** planes = nullptr;
     const long decoded = ov_read_float(decoder.get(), &planes, wanted, nullptr);
+    if (decoded < 0) {
+        // Bytes that are lost or changed in the middle of the file; what follows them is not played.
+        const double seconds = static_cast<double>(ov_pcm_tell(decoder.get())) / sampleRate;
+        Log::TellOnce("the sound {} is damaged {:.1f} seconds in; it stops there", name, seconds);
+    }
     if (decoded <= 0) return 0;
     const float* left = planes[0];
     const float* right = ov_info(decoder.get(), -1)->channels > 1 ? planes[1] : left;

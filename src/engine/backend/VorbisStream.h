@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "engine/audio/AudioDevice.h"
@@ -39,6 +40,8 @@ private:
     bool looping = false;
     int64_t loopStart = 0;
     int64_t end = 0;
+    /// The clip's, for a message.
+    std::string name;
 };
 
 }  // namespace Ombrisel2

@@ -3,12 +3,27 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
+#include <mutex>
+#include <set>
+
+#include "engine/base/RunStatic.h"
 
 namespace Ombrisel2::Log {
 namespace {
 
 bool outputEnabled = true;
 std::vector<Capture*> captures;
+
+std::mutex toldLock;
+std::set<std::string, std::less<>> told;
+/// A second run of the game in the same process tells its files anew.
+[[maybe_unused]] const bool forgetsTold = [] {
+    RunStaticResets().push_back([] {
+        const std::scoped_lock lock(toldLock);
+        told.clear();
+    });
+    return true;
+}();
 
 }  // namespace
 
@@ -31,6 +46,14 @@ void Tell(std::string line) {
     std::ranges::replace(line, '\n', ' ');
     std::fprintf(stderr, "%s: %s\n", program_invocation_short_name, line.c_str());
     std::fflush(stderr);
+}
+
+void TellOnce(std::string line) {
+    {
+        const std::scoped_lock lock(toldLock);
+        if (!told.insert(line).second) return;
+    }
+    Tell(std::move(line));
 }
 
 void EnableOutput(bool enable) {

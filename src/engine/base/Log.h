@@ -43,6 +43,15 @@ void Tell(fmt::format_string<Args...> format, Args&&... args) {
     Tell(fmt::format(format, std::forward<Args>(args)...));
 }
 
+/// As `Tell`, but a line that was told already in this run of the game is not told again: for a file that
+/// is missing or damaged, which is wanted again each time it would be shown or heard. Safe on any thread.
+void TellOnce(std::string line);
+
+template <class... Args>
+void TellOnce(fmt::format_string<Args...> format, Args&&... args) {
+    TellOnce(fmt::format(format, std::forward<Args>(args)...));
+}
+
 /// Collects the lines of at least a level that are written while it lives.
 class Capture {
 public:

@@ -55,6 +55,7 @@ public:
 
     /// Throws the first fault, if there was one.
     void ThrowIfAny() const;
+    const std::optional<ResourceFault>& First() const { return first; }
 
 private:
     friend struct Element;

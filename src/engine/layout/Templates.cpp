@@ -34,12 +34,22 @@ constexpr const char* shippedList = "XmlFiles.list";
 
 std::map<std::string, Templates::Factory, std::less<>> factories;
 std::map<std::string, std::string> shorthands;
-RunStatic<std::map<std::string, std::optional<Element>, std::less<>>> expanded;
+/// A template as expanded, and the first fault met on the way, which every copy of it is refused with.
+struct Expansion {
+    std::optional<Element> root;
+    std::optional<ResourceFault> fault;
+};
 
-const Element* Load(std::string_view path) {
+RunStatic<std::map<std::string, Expansion, std::less<>>> expanded;
+
+const Expansion& Load(std::string_view path) {
     auto found = expanded->find(path);
-    if (found == expanded->end()) found = expanded->emplace(path, LoadExpanded(path)).first;
-    return found->second ? &*found->second : nullptr;
+    if (found == expanded->end()) {
+        const FaultWatch watch;
+        std::optional<Element> root = LoadExpanded(path);
+        found = expanded->emplace(path, Expansion{std::move(root), watch.First()}).first;
+    }
+    return found->second;
 }
 
 /// One axis of a `box`: its centre from the parent's centre, along the direction in which it is measured,
@@ -155,13 +165,14 @@ Node* Build(const Element& element, Node* parent) {
 }  // namespace
 
 Node* Instantiate(std::string_view path, Node* parent) {
-    const FaultWatch watch;
-    const Element* element = Load(path);
-    if (!element) {
+    const Expansion& expansion = Load(path);
+    if (!expansion.root) {
         const std::string file = std::string(path) + ".xml";
         throw ResourceFault(file, 0, Resources::Find(file) ? "cannot be read" : "not found");
     }
-    Node* root = Build(*element, parent);
+    if (expansion.fault) throw *expansion.fault;
+    const FaultWatch watch;
+    Node* root = Build(*expansion.root, parent);
     watch.ThrowIfAny();
     if (root->name.empty()) root->name = path.substr(path.rfind('/') + 1);
     root->WakeTree();
@@ -196,12 +207,13 @@ void Templates::RegisterShorthand(std::string attribute, std::string component) 
 
 bool Templates::Exists(std::string_view path) {
     const auto found = expanded->find(path);
-    return found != expanded->end() ? found->second.has_value()
+    return found != expanded->end() ? found->second.root.has_value()
                                     : Resources::Find(std::string(path) + ".xml").has_value();
 }
 
 void Templates::Check(std::string_view path) {
-    const Element* element = Load(path);
+    const Expansion& expansion = Load(path);
+    const Element* element = expansion.root ? &*expansion.root : nullptr;
     if (!element) return;
     Node holder;
     holder.size = screenSize;

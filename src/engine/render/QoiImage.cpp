@@ -2,6 +2,10 @@
 
 #include <cstring>
 
+#include <fmt/format.h>
+
+#include "engine/base/Checksum.h"
+
 namespace Ombrisel2 {
 namespace {
 
@@ -15,6 +19,8 @@ constexpr uint8_t opIndex = 0x00;
 constexpr uint8_t opDiff = 0x40;
 constexpr uint8_t opLuma = 0x80;
 constexpr uint8_t tagMask = 0xc0;
+constexpr std::string_view endMarker{"\0\0\0\0\0\0\0\1", 8};
+constexpr size_t checksumSize = 4;
 /// The most pixels that one byte of the stream can give.
 constexpr uint64_t longestRun = 62;
 
@@ -28,14 +34,22 @@ uint8_t Multiply(int color, int alpha) {
 
 }  // namespace
 
-Image DecodeQoi(std::string_view file) {
+QoiReading ReadQoi(std::string_view file) {
     const auto* bytes = reinterpret_cast<const uint8_t*>(file.data());
-    if (file.size() < headerSize || file.substr(0, 4) != "qoif") return {};
+    if (file.empty()) return {{}, "is empty"};
+    if (file.size() < headerSize || file.substr(0, 4) != "qoif") return {{}, "is no picture"};
     const uint32_t width = BigEndian(bytes + 4);
     const uint32_t height = BigEndian(bytes + 8);
-    if (width == 0 || height == 0 || width > longestSide || height > longestSide) return {};
+    const std::string size = fmt::format("{} by {} pixels", width, height);
+    if (width == 0 || height == 0 || width > longestSide || height > longestSide)
+        return {{}, fmt::format("has a damaged header, which gives {}", size)};
+    const std::string ended = "ends before its " + size;
+    // The build puts a checksum of all else after the stream, which is checked once the stream has been
+    // followed, so that a file that is cut short says so.
+    if (file.size() < headerSize + endMarker.size() + checksumSize) return {{}, ended};
+    file = file.substr(0, file.size() - checksumSize);
     // A damaged header may claim many more pixels than the bytes that follow it can give.
-    if (uint64_t{width} * height > (file.size() - headerSize) * longestRun) return {};
+    if (uint64_t{width} * height > (file.size() - headerSize) * longestRun) return {{}, ended};
 
     Image image(static_cast<int>(width), static_cast<int>(height));
     using Rgba = Image::Pixel;
@@ -47,10 +61,10 @@ Image DecodeQoi(std::string_view file) {
         if (run > 0) {
             --run;
         } else {
-            if (at >= file.size()) return {};
+            if (at >= file.size()) return {{}, ended};
             const uint8_t op = bytes[at++];
             const size_t needs = op == opRgba ? 4 : op == opRgb ? 3 : (op & tagMask) == opLuma ? 1 : 0;
-            if (file.size() - at < needs) return {};
+            if (file.size() - at < needs) return {{}, ended};
             if (op == opRgb) {
                 std::memcpy(pixel.data(), bytes + at, 3);
             } else if (op == opRgba) {
@@ -78,7 +92,20 @@ Image DecodeQoi(std::string_view file) {
                            : Rgba{Multiply(pixel[0], alpha), Multiply(pixel[1], alpha),
                                   Multiply(pixel[2], alpha), pixel[3]};
     }
-    return image;
+    // The end marker follows the last pixel. Anything else there means that the pixels were read out of
+    // step with the stream, as after a header that was changed before its checksum was made.
+    if (file.substr(at) != endMarker) {
+        if (file.size() - at < endMarker.size()) return {{}, ended};
+        const size_t extra = file.size() - at - endMarker.size();
+        return {{}, fmt::format("holds {} byte{} more than its {} take", extra, extra == 1 ? "" : "s", size)};
+    }
+    if (Crc32(file) != BigEndian(bytes + file.size()))
+        return {{}, "fails its checksum, so that a byte of it was changed"};
+    return {std::move(image), ""};
+}
+
+Image DecodeQoi(std::string_view bytes) {
+    return ReadQoi(bytes).image;
 }
 
 }  // namespace Ombrisel2

@@ -21,6 +21,8 @@ struct SpriteInfo {
     Vec4 slice{0};
     /// It has no see-through pixel, so that it hides what it covers.
     bool opaque = false;
+    /// Its line in the index, from 1.
+    int row = 0;
 
     bool IsSliced() const { return slice != Vec4(0); }
 };
@@ -28,8 +30,13 @@ struct SpriteInfo {
 /// The index of all sprites, read from the resource "Atlases/index" on first use.
 namespace SpriteAtlas {
 
-/// Null when there is no such sprite.
+/// Null when there is no such sprite. A line of the index that cannot be read is told on standard error,
+/// naming its line, and its sprite is left out.
 const SpriteInfo* Find(std::string_view name);
+
+/// The first sprite of that sheet, in the order of the index, whose pixels do not lie inside a sheet of that
+/// many pixels; null when all of them do.
+const SpriteInfo* FindOutside(std::string_view sheet, int width, int height);
 
 }  // namespace SpriteAtlas
 }  // namespace Ombrisel2

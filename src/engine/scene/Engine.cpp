@@ -50,8 +50,11 @@ void Engine::Step() {
         try {
             RunFrame();
         } catch (const ResourceFault& fault) {
+            // It goes before any that a destructor met as it unwound.
             Halt(fault);
         }
+        if (pendingFault && !halted) Halt(*pendingFault);
+        pendingFault.reset();
     }
     if (quitTime && Time::Now() >= *quitTime) Quit(quitTimeStatus);
 }
@@ -95,6 +98,10 @@ void Engine::Halt(const ResourceFault& fault) {
         Log::Error("{}", another.what());
     }
     Quit(2);
+}
+
+void Engine::HaltAtEndOfFrame(const ResourceFault& fault) {
+    if (!pendingFault) pendingFault.emplace(fault);
 }
 
 void Engine::SetPaused(bool paused) {

@@ -63,6 +63,9 @@ public:
     /// hooks or routines any more, since they would go on to follow what is missing: its frames only count
     /// down to a `QuitAfter`, and the last picture stays.
     bool IsHalted() const { return halted; }
+    /// For a fault met where it cannot be thrown, as in a destructor: the engine halts for it at the end of
+    /// the frame, as for one thrown, unless a fault met before it halts the engine first.
+    void HaltAtEndOfFrame(const ResourceFault& fault);
     /// Told once, when the engine halts and has logged the fault; it tells the player and quits. Unset, the
     /// engine quits with status 2.
     std::function<void(const ResourceFault&)> onResourceFault;
@@ -102,6 +105,7 @@ private:
     std::optional<double> quitTime;
     int quitTimeStatus = 0;
     bool halted = false;
+    std::optional<ResourceFault> pendingFault;
 };
 
 }  // namespace Ombrisel2

@@ -70,7 +70,10 @@ void Node::Lacks(std::string_view what) const {
     const Node* made = this;
     while (made && !made->source) made = made->parent;
     const std::string who = name.empty() ? std::string("a node") : fmt::format("'{}'", name);
-    if (!made) throw ResourceFault("the scene's layouts", 0, fmt::format("{} has no {}", who, what));
+    // A node that the code made outside every template is named by its place, and the scene's layouts
+    // by whoever tells of the fault.
+    const std::string place = Path().empty() ? "" : fmt::format(" at '{}'", Path());
+    if (!made) throw ResourceFault("", 0, fmt::format("{}{} has no {}", who, place, what));
     throw ResourceFault(made->source->file, made->source->line, fmt::format("{} has no {}", who, what));
 }
 

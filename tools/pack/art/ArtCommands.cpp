@@ -6,6 +6,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/base/Checksum.h"
 #include "engine/base/Strings.h"
 #include "pack/art/SvgSheet.h"
 
@@ -86,7 +87,8 @@ void Paste(const Piece& piece, Image& atlas) {
 }
 
 /// The sheet in the "quite OK" image format, which the game decodes several times faster than a PNG. Its
-/// colours are stored unmultiplied, as in a PNG, so that loading is the same for both.
+/// colours are stored unmultiplied, as in a PNG, so that loading is the same for both. After the format's
+/// end marker come four bytes that the format does not have: the CRC-32 of all before them, big-endian.
 std::string EncodeQoi(const Image& image) {
     std::string bytes = "qoif";
     for (const uint32_t side : {static_cast<uint32_t>(image.width), static_cast<uint32_t>(image.height)}) {
@@ -137,6 +139,9 @@ std::string EncodeQoi(const Image& image) {
         previous = pixel;
     }
     put({0, 0, 0, 0, 0, 0, 0, 1});
+    // The game's own addition: a checksum of all before it, so that a changed byte is found.
+    const uint32_t checksum = Crc32(bytes);
+    for (int shift = 24; shift >= 0; shift -= 8) bytes += static_cast<char>(checksum >> shift & 0xff);
     return bytes;
 }
 

@@ -109,7 +109,17 @@ Board ReadBoard(const std::filesystem::path& file, std::string_view text, BoardL
         if (!legend.Has(symbol)) Fail(board, spot, fmt::format("'{}' is not in the legend", symbol));
     };
     require(board.origin, Board::scenerySymbol);
-    board.symbols[Board::scenerySymbol] = legend.Resolve(Board::scenerySymbol, quest, catalogue);
+    // A cell whose symbol names no theme takes its chapter's, which must be there as much as one that is
+    // named: the first cell of each symbol is where the board names it.
+    const auto resolve = [&](char symbol, Spot spot) {
+        const Board::Symbol resolved = legend.Resolve(symbol, quest, catalogue);
+        if (resolved.theme == quest.Chapter()) {
+            catalogue.references.Require({board.file, board.LineOf(spot)}, "panelthememaster",
+                                         std::to_string(resolved.theme));
+        }
+        return resolved;
+    };
+    board.symbols[Board::scenerySymbol] = resolve(Board::scenerySymbol, board.origin);
 
     for (const auto& [spot, symbol] : Drawing(board, rows)) {
         if (symbol == Board::gapSymbol) {
@@ -121,7 +131,7 @@ Board ReadBoard(const std::filesystem::path& file, std::string_view text, BoardL
             board.blanks[spot] = *label;
             continue;
         }
-        if (!board.symbols.contains(symbol)) board.symbols[symbol] = legend.Resolve(symbol, quest, catalogue);
+        if (!board.symbols.contains(symbol)) board.symbols[symbol] = resolve(symbol, spot);
         board.cells[spot] = symbol;
     }
     board.start = FindStart(board);

@@ -285,8 +285,8 @@ Schema Items() {
     const Enumeration targets =
         From(1, {"Character", "Wren", "Pell", "Juniper", "Bram", "Sefa", "Orrin", "All"});
     return {"itemmaster",
-            {Int("id"), Text("name"), Sprite("icon"), Int("exchangeFrom").Optional(), Int("gold").Optional(),
-             Int("crystal").Optional(), Int("category"),
+            {Int("id"), Text("name"), Sprite("icon"), Int("exchangeFrom").Of("chaptermaster").Optional(),
+             Int("gold").Optional(), Int("crystal").Optional(), Int("category"),
              Enum("usable", From(1, {"anywhere", "onBoard"})).Optional(), Text("description"), Int("order"),
              Enum("effect", effects).Optional(), Int("amount").Optional(), Enum("target", targets).Optional(),
              Text("before").Optional(), Text("after").Optional(), String("sound").Of(Kind::sound).Optional(),
