@@ -373,6 +373,9 @@ TEST_F(Transfer, TheServerAnswersEachFormAndHeadByItsBounds) {
     for (int i = 1; i < 16; ++i) sixteen.push_back(field(fmt::format("p{}", i)));
     std::vector<std::pair<std::string, std::string>> seventeen = sixteen;
     seventeen.push_back(field("ver"));
+    // The form's parser reports only what parts hold, so these are counted by the lines that open them.
+    std::vector<std::pair<std::string, std::string>> empties = {{FilePart(), save}};
+    for (int i = 0; i < 10000; ++i) empties.push_back(field("v", ""));
     const std::string large = "100000000";
     struct Case {
         std::string_view what;
@@ -389,6 +392,7 @@ TEST_F(Transfer, TheServerAnswersEachFormAndHeadByItsBounds) {
          "HTTP/1.1 413"},
         {"16 parts", UploadOf(sixteen), "HTTP/1.1 200"},
         {"17 parts", UploadOf(seventeen), "HTTP/1.1 413"},
+        {"10,000 empty parts of one name", UploadOf(empties), "HTTP/1.1 413"},
         {"a field name of 3,500", UploadOf({field(std::string(3500, 'a'), "x"), {FilePart(), save}}),
          "HTTP/1.1 200"},
         {"a file name of 4,000", UploadOf({{FilePart("file", std::string(4000, 'b')), save}}),
@@ -442,6 +446,56 @@ TEST_F(Transfer, TheServerAnswersEachFormAndHeadByItsBounds) {
     EXPECT_EQ(std::ranges::distance(std::filesystem::directory_iterator(scratch.path / "store")), stored);
     Cloud* cloud = CloudAt(server.url);
     EXPECT_TRUE(Download(cloud, Upload(cloud)));
+}
+
+TEST_F(Transfer, TheServerSaysWhatItRefusesOfAnUploadAndWhatItDrops) {
+    const std::filesystem::path told = scratch.path / "told.txt";
+    const TransferServer server(scratch.path / "store", fmt::format("exec 2>'{}';", told.string()));
+    const auto lines = [&] { return Split(Files::Read(told).value_or(""), '\n').size(); };
+    std::vector<std::pair<std::string, std::string>> many;
+    for (int i = 0; i < 20; ++i)
+        many.push_back({fmt::format("Content-Disposition: form-data; name=\"v\""), ""});
+    std::string fields;
+    for (int i = 0; i < 101; ++i) fields += fmt::format("X-{}: v\r\n", i);
+    const std::pair<std::string, std::string_view> refusals[] = {
+        {"POST /ombrisel2/php/filesave.php HTTP/1.1\r\n\r\n", "Refused an upload (411)"},
+        {"PUT /ombrisel2/php/filesave.php HTTP/1.1\r\nContent-Length: 5\r\n\r\n", "Refused an upload (405)"},
+        {"POST /ombrisel2/php/filesave.php HTTP/1.1\r\nContent-Length: 1e5\r\n\r\n",
+         "Failed to parse `Content-Length' header"},
+        {UploadOf({{"Content-Disposition: form-data; name=\"ver\"", "1"}}), "Refused an upload (400)"},
+        {UploadOf(many), "Refused an upload (413)"},
+        {"GET /ombrisel2/php/fileload.php HTTP/1.1\r\n" + fields + "\r\n", "Refused a request (431)"},
+    };
+    for (const auto& [request, line] : refusals) {
+        SCOPED_TRACE(line);
+        const size_t before = lines();
+        const Connection client(server.Port());
+        ASSERT_TRUE(client.Send(request));
+        client.Answer();
+        // The server says at most ten lines a second, so each is given room to be said alone.
+        std::this_thread::sleep_for(150ms);
+        const std::string said = Files::Read(told).value_or("");
+        EXPECT_GT(lines(), before);
+        EXPECT_THAT(said, HasSubstr(line));
+    }
+
+    // A download may wait the exchange's time for its client to take it, and one dropped is said.
+    Files::WriteSafely(file, SaveOf(4 << 20));
+    const std::string code = Upload(CloudAt(server.url));
+    {
+        const Connection slow(server.Port(), "127.0.0.1", 4096);
+        ASSERT_TRUE(slow.Send(fmt::format("GET /ombrisel2/php/fileload.php?file={} HTTP/1.1\r\n\r\n", code)));
+        std::this_thread::sleep_for(6s);
+        EXPECT_TRUE(slow.Answer().ends_with(SaveOf(4 << 20)));
+    }
+    {
+        const Connection dropped(server.Port(), "127.0.0.1", 4096);
+        ASSERT_TRUE(
+            dropped.Send(fmt::format("GET /ombrisel2/php/fileload.php?file={} HTTP/1.1\r\n\r\n", code)));
+        std::this_thread::sleep_for(200ms);
+    }
+    std::this_thread::sleep_for(300ms);
+    EXPECT_THAT(Files::Read(told).value_or(""), HasSubstr("A download ended unfinished"));
 }
 
 /// Lets this process have at least `count` files open, as far as its hard limit allows.

@@ -86,6 +86,48 @@ bool Download(const SaveStore& store, MHD_Connection* connection) {
     return Queue(connection, Ok, response);
 }
 
+/// Refuses an upload, and says why on standard error, since the player's save is not kept.
+bool RefuseUpload(MHD_Connection* connection, unsigned status, std::string_view text, std::string_view why,
+                  const char* allow = nullptr) {
+    Complain(fmt::format("Refused an upload ({}): {}", status, why));
+    return Reply(connection, status, text, allow);
+}
+
+/// The boundary that a form's type names, without its quotes; empty when it names none.
+std::string_view BoundaryOf(std::string_view type) {
+    constexpr std::string_view name = "boundary=";
+    for (size_t at = 0; at + name.size() <= type.size(); ++at) {
+        if (strncasecmp(type.data() + at, name.data(), name.size()) != 0) continue;
+        std::string_view value = type.substr(at + name.size());
+        if (value.starts_with('"')) return value.substr(1, value.find('"', 1) - 1);
+        return value.substr(0, value.find_first_of("; \t"));
+    }
+    return {};
+}
+
+/// Counts the lines that open the parts of a form as its bytes come, whatever the parts hold, so that a form
+/// of many empty parts is counted as the parser, which reports only what parts hold, would not.
+class PartMarks {
+public:
+    explicit PartMarks(std::string_view boundary) : mark("\r\n--" + std::string(boundary)) {}
+
+    /// How many marks have come, with the one that ends the form.
+    size_t Count(std::string_view data) {
+        held.append(data);
+        size_t from = 0;
+        for (size_t at = 0; (at = held.find(mark, from)) != held.npos; from = at + mark.size()) ++marks;
+        // What is left could begin a mark that the next bytes end.
+        held.erase(0, held.size() - std::min(held.size() - from, mark.size() - 1));
+        return marks;
+    }
+
+private:
+    std::string mark;
+    /// A form may begin with its first mark, without the line's end before it.
+    std::string held = "\r\n";
+    size_t marks = 0;
+};
+
 bool Delete(SaveStore& store, MHD_Connection* connection) {
     store.Remove(CodeOf(connection));
     return Reply(connection, Ok, "OK");
@@ -101,8 +143,10 @@ public:
         // The library would also read a form of fields in the address's way, which holds no file.
         constexpr std::string_view multipart = MHD_HTTP_POST_ENCODING_MULTIPART_FORMDATA;
         const char* const type = FieldOf(connection, MHD_HTTP_HEADER_CONTENT_TYPE);
-        if (type && strncasecmp(type, multipart.data(), multipart.size()) == 0)
+        if (type && strncasecmp(type, multipart.data(), multipart.size()) == 0) {
             form = MHD_create_post_processor(connection, largestPartHead, &Exchange::TakePart, this);
+            marks.emplace(BoundaryOf(type));
+        }
         if (!form) Refuse(BadRequest, "No file", "it is no form of parts");
     }
     Exchange(const Exchange&) = delete;
@@ -110,10 +154,24 @@ public:
         if (form) MHD_destroy_post_processor(form);
     }
 
-    bool IsUpload() const { return kind == Kind::Upload; }
+    /// What the player loses when it ends unfinished, or nothing.
+    std::string_view Loss() const {
+        switch (kind) {
+            case Kind::Upload: return "An upload";
+            case Kind::Download: return "A download";
+            case Kind::Delete: return "";
+        }
+        return "";
+    }
 
     void Take(const char* data, size_t size) {
         if (!form || refusal) return;
+        // Every part and the mark that ends the form.
+        if (marks->Count({data, size}) > largestFormParts + 1) {
+            Refuse(ContentTooLarge, "Too many parts",
+                   fmt::format("its form has more than {} parts", largestFormParts));
+            return;
+        }
         if (MHD_post_process(form, data, size) != MHD_YES && !refusal)
             Refuse(BadRequest, "Bad form", "its form does not parse, or a part's head is too long");
     }
@@ -129,7 +187,8 @@ public:
             case Kind::Delete: return Delete(store, connection);
             case Kind::Upload: break;
         }
-        if (!draft || draft->Size() == 0) return Reply(connection, BadRequest, "No file");
+        if (!draft || draft->Size() == 0)
+            return RefuseUpload(connection, BadRequest, "No file", "its form has no file");
         const std::optional<std::string> code = store.Keep(std::move(*draft));
         draft.reset();
         if (!code) return Reply(connection, InsufficientStorage, "Not stored");
@@ -146,10 +205,8 @@ private:
 
     bool Part(std::string_view key, const char* data, uint64_t offset, size_t size) {
         // A part may come in several calls, the first of them empty.
-        if (offset == 0 && (parts == 0 || partEnd > 0 || key != partKey)) {
-            if (++parts > largestFormParts)
-                return Refuse(ContentTooLarge, "Too many parts",
-                              fmt::format("its form has more than {} parts", largestFormParts));
+        if (offset == 0 && (!begun || partEnd > 0 || key != partKey)) {
+            begun = true;
             partKey = key;
             inFile = key == "file" && !draft;
             if (inFile) {
@@ -181,7 +238,8 @@ private:
     Kind kind;
     MHD_PostProcessor* form = nullptr;
     std::optional<SaveStore::Draft> draft;
-    size_t parts = 0;
+    std::optional<PartMarks> marks;
+    bool begun = false;
     std::string partKey;
     uint64_t partEnd = 0;
     bool inFile = false;
@@ -196,32 +254,50 @@ bool Begin(SaveStore& store, MHD_Connection* connection, std::string_view url, s
     for (const Route& candidate : routes)
         if (candidate.path == url) route = &candidate;
     if (!route) return Reply(connection, NotFound, "Not found");
-    if (method != route->method)
+    if (method != route->method) {
+        if (route->kind == Kind::Upload)
+            return RefuseUpload(connection, MethodNotAllowed, "Method not allowed",
+                                fmt::format("it came as {}", method), route->method);
         return Reply(connection, MethodNotAllowed, "Method not allowed", route->method);
+    }
 
     // The bounds are checked against the stated length, so a body that could be longer is refused.
     const char* const stated = FieldOf(connection, MHD_HTTP_HEADER_CONTENT_LENGTH);
     const bool measured = stated && !FieldOf(connection, MHD_HTTP_HEADER_TRANSFER_ENCODING) &&
                           !FieldOf(connection, MHD_HTTP_HEADER_CONTENT_ENCODING);
-    if (!measured &&
-        (route->kind == Kind::Upload || stated || FieldOf(connection, MHD_HTTP_HEADER_TRANSFER_ENCODING)))
+    const bool upload = route->kind == Kind::Upload;
+    if (!measured && (upload || stated || FieldOf(connection, MHD_HTTP_HEADER_TRANSFER_ENCODING))) {
+        if (upload)
+            return RefuseUpload(connection, LengthRequired, "Length required",
+                                "its length is not stated, or it comes in chunks or encoded");
         return Reply(connection, LengthRequired, "Length required");
+    }
     uint64_t length = 0;
     if (stated) {
         const std::string_view text = stated;
-        if (std::from_chars(text.data(), text.data() + text.size(), length).ptr != text.data() + text.size())
+        if (std::from_chars(text.data(), text.data() + text.size(), length).ptr !=
+            text.data() + text.size()) {
+            if (upload)
+                return RefuseUpload(connection, BadRequest, "Bad length",
+                                    fmt::format("its length \"{}\" is no number", text.substr(0, 40)));
             return Reply(connection, BadRequest, "Bad length");
+        }
     }
     if (length > largestForm) {
-        if (route->kind == Kind::Upload)
-            Complain(fmt::format("Refused an upload (413): its form of {} bytes is larger than {}", length,
-                                 largestForm));
+        if (upload)
+            return RefuseUpload(connection, ContentTooLarge, "Too large",
+                                fmt::format("its form of {} bytes is larger than {}", length, largestForm));
         return Reply(connection, ContentTooLarge, "Too large");
     }
-    if (length == 0 && route->kind == Kind::Download) return Download(store, connection);
-    if (length == 0 && route->kind == Kind::Delete) return Delete(store, connection);
-    *exchange = new Exchange(store, connection, route->kind);
-    return true;
+    auto* const open = new Exchange(store, connection, route->kind);
+    *exchange = open;
+    // A download may take as long as the exchange, though its client takes nothing for a while, as the
+    // game's own does while it writes what came.
+    if (route->kind == Kind::Download)
+        MHD_set_connection_option(connection, MHD_CONNECTION_OPTION_TIMEOUT,
+                                  static_cast<unsigned>(TransferHttpServer::exchangeTime.count()));
+    // With no body to wait for, it is answered at once.
+    return length > 0 || upload || open->Finish();
 }
 
 }  // namespace
@@ -238,8 +314,8 @@ bool AnswerTransfer(SaveStore& store, MHD_Connection* connection, const char* ur
 
 void EndTransfer(void* exchange, std::string_view unfinished) {
     auto* const ended = static_cast<Exchange*>(exchange);
-    if (ended && ended->IsUpload() && !unfinished.empty())
-        Complain(fmt::format("An upload ended unfinished: {}", unfinished));
+    if (ended && !ended->Loss().empty() && !unfinished.empty())
+        Complain(fmt::format("{} ended unfinished: {}", ended->Loss(), unfinished));
     delete ended;
 }
 

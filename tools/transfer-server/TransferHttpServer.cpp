@@ -46,7 +46,14 @@ struct Callbacks {
                     MHD_get_connection_info(connection, MHD_CONNECTION_INFO_SOCKET_CONTEXT);
                 info && info->socket_context)
                 static_cast<TransferHttpServer::Tracked*>(info->socket_context)->headWhole = true;
-            if (!HeadWithinBounds(connection)) return RefuseHead(connection);
+            if (!HeadWithinBounds(connection)) {
+                Complain(fmt::format(
+                    "Refused a request (431) to {}: its head has more than {} fields, a line "
+                    "of more than {} bytes or more than {} bytes of fields",
+                    std::string_view(url).substr(0, 80), TransferHttpServer::largestHeadFields,
+                    TransferHttpServer::largestField, TransferHttpServer::largestHeadFieldsBytes));
+                return RefuseHead(connection);
+            }
         }
         return AnswerTransfer(server.store, connection, url, method, data, size, exchange) ? MHD_YES : MHD_NO;
     }

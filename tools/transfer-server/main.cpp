@@ -69,7 +69,9 @@ static int Run(int argc, char** argv) {
         fmt::print(stderr, "Cannot listen on {}:{}\n", host, port);
         return 1;
     }
-    fmt::print("Listening on http://{}:{}\n", host, boundPort);
+    // An address of IPv6 is written in brackets before its port.
+    const bool six = host.find(':') != host.npos;
+    fmt::print("Listening on http://{}{}{}:{}\n", six ? "[" : "", host, six ? "]" : "", boundPort);
     std::fflush(stdout);
     int signal = 0;
     sigwait(&stops, &signal);
