@@ -194,6 +194,33 @@ TEST_F(SaveStorageTest, AnEditedSaveThatCannotBeCopiedEndsTheGameAndStays) {
     EXPECT_FALSE(std::filesystem::exists(Copy(1)));
 }
 
+TEST_F(SaveStorageTest, AnUnreadableSaveIsRefusedWithItsReasonAndStays) {
+    std::string damaged = SaveFile::Encode(saveData);
+    damaged[9] ^= 1;
+    const std::pair<std::string, std::string> cases[] = {
+        {damaged, "its words do not add up to its checksum"},
+        {WordForm::ScrambleToBytes("{\"playerData\":", 5), "it holds no save's JSON"},
+        // Of the tables, as an update may change them.
+        {Edited("/characterDataList/characterData/0/characterId", 999), "charactermaster has no row 999"},
+        {Edited("/sugorokuData/party/1", 99), "character 99 is not among the player's characters"},
+        {Edited("/questDataList/questData/0/questLevel", 99), "quest level 99 is outside 0 to 9"},
+        {Edited("/sugorokuData/sugorokuPosX", 99), "column 99 is outside 0 to 29"},
+    };
+    const std::string file = SaveData::filePath().string();
+    for (const auto& [bytes, reason] : cases) {
+        Files::WriteSafely(file, bytes);
+        NoSaveQuit = false;
+        testing::internal::CaptureStderr();
+        EXPECT_FALSE(SaveData::Load());
+        EXPECT_EQ(testing::internal::GetCapturedStderr(),
+                  fmt::format("{}: the save {} cannot be read ({}); move it away to start a new game.\n",
+                              program_invocation_short_name, file, reason));
+        EXPECT_TRUE(NoSaveQuit) << reason;
+        EXPECT_FALSE(SaveData::Save(true)) << reason;
+        EXPECT_EQ(Files::Read(file), bytes) << reason;
+    }
+}
+
 TEST_F(SaveStorageTest, AKillAtAnyPointOfAWriteLeavesTheOldSaveOrTheNew) {
     // The child does nothing but write, so that the kills fall inside the writing and not the encoding.
     const std::string older = SaveFile::Encode(saveData);

@@ -44,15 +44,31 @@ Routine SugorokuFlowJob::Start() {
     EveryFrame(this).Select(&TutorialCursor::IsPointing).OnChange().Subscribe([](bool pointing) {
         Flick::Pause(pointing, Flick::PauseType::Tutorial);
     });
-    if (!Map().GetCurrentPanelMaster()) {
-        // The board was redrawn since the run was saved. The run ends as a return to the map would end it.
-        Log::Warning("The piece stands on no panel of quest {}, so the run ends", Run().questId);
+    if (const std::optional<std::string> misfit = FindMisfit()) {
+        // The board was redrawn since the run was saved. The run ends as a return to the map would end it,
+        // and the player hears of it where the log is off.
+        Log::Record(Log::Level::Warning, *misfit);
+        Log::Tell("{}", *misfit);
         co_yield flowSeams.gotoMapSelect();
         co_return;
     }
 
     co_yield Startup();
     while (true) co_yield SugorokuMain();
+}
+
+std::optional<std::string> SugorokuFlowJob::FindMisfit() {
+    if (!Map().GetCurrentPanelMaster())
+        return fmt::format("the piece stands on no panel of quest {}, so the run ends", Run().questId);
+    // The save is checked for this where the board's files are there as it loads; downloaded ones come later.
+    const bool isToChoose = !Run().isStartup && Run().sugorokuEvent == EventType::Move;
+    const auto panelAt = [](MapCell cell) { return Map().GetPanelMaster(cell.x, cell.y); };
+    const CharacterMaster& leader = Masters().characterMaster.Get(Run().party[0]);
+    if (isToChoose && !BoardWays::HasWayOn(Quest().direction, PlayerCell(), panelAt, leader.ability)) {
+        return fmt::format("the piece has no way on from its cell of quest {}, so the run ends",
+                           Run().questId);
+    }
+    return std::nullopt;
 }
 
 void SugorokuFlowJob::OnDestroy() {

@@ -38,6 +38,8 @@ private:
     // SugorokuFlowJob.cpp
     bool OnBack();
     void LendBoardToCutScenes();
+    /// What keeps the saved run from going on on this board, if anything.
+    static std::optional<std::string> FindMisfit();
     static Routine Startup();
     static Routine BeginRun();
     static Routine SugorokuMain();
