@@ -374,6 +374,7 @@ TEST_F(GlobalTest, ASaveLosesOnlyWhatNamesARowThatIsGoneAndTheLeastWithIt) {
     TroopFigureData& entry = live.characterDataList.GetCharacterData(1)->troopData.troopData.front();
     const int piece = live.equipDataList.equipDataList.front().EquipId();
     entry.equipId = piece;
+    const int carrier = entry.figureId;
     live.characterDataList.GetCharacterData(2)->troopData2.troopData.push_back(TroopFigureData(foesFigure));
     {
         const Log::Capture log(Log::Level::Warning);
@@ -529,7 +530,7 @@ TEST_F(GlobalTest, ASaveLosesOnlyWhatNamesARowThatIsGoneAndTheLeastWithIt) {
          fmt::format(
              "character 1's troop 1, in place 1 (figure {}), no longer carries the piece {}, which is "
              "gone",
-             entry.figureId, piece)},
+             carrier, piece)},
         {"the chapter of a run that is over", [] { return RemoveRow(GlobalData::Get().chapterMaster, 9); },
          [](SaveData& save) {
              save.sugorokuData.isPlay = save.sugorokuData.isBattle = false;
