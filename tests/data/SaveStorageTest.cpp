@@ -130,11 +130,14 @@ TEST_F(SaveStorageTest, EveryFailedWriteIsToldOnStandardErrorWithItsReason) {
 
 TEST_F(SaveStorageTest, AnEditedSaveIsKeptBesideItBeforeTheNewGameReplacesIt) {
     const std::string file = SaveData::filePath().string();
+    constexpr auto ownerOnly = std::filesystem::perms::owner_read | std::filesystem::perms::owner_write;
     const std::string edits[] = {Edited("/playerData/gold/_Value", 999999),
                                  Edited("/hash", std::string(64, '0'))};
     for (int number = 1; number <= 2; ++number) {
         const std::string& edited = edits[number - 1];
         Files::WriteSafely(file, edited);
+        // A file that only its owner may read stays so in its copy.
+        if (number == 2) std::filesystem::permissions(file, ownerOnly);
         Enter("Title");
         testing::internal::CaptureStderr();
         EXPECT_FALSE(SaveData::Load());
@@ -155,6 +158,7 @@ TEST_F(SaveStorageTest, AnEditedSaveIsKeptBesideItBeforeTheNewGameReplacesIt) {
     }
     EXPECT_EQ(Files::Read(Copy(1)), edits[0]);
     EXPECT_EQ(Files::Read(Copy(2)), edits[1]);
+    EXPECT_EQ(std::filesystem::status(Copy(2)).permissions(), ownerOnly);
 
     // The same file again, as when the game is closed at the title, is kept once.
     Files::WriteSafely(file, edits[1]);
