@@ -47,13 +47,18 @@ private:
 /// Takes the row `id` out of a loaded table, and gives back what puts the whole table in again. The rows
 /// themselves never move, so what points at them stays good.
 template <class Row>
-std::function<void()> RemoveRow(ParamLoader<Row>& table, int id) {
+std::function<void()> RemoveRows(ParamLoader<Row>& table, std::predicate<const Row&> auto isRemoved) {
     auto whole = std::make_shared<ParamLoader<Row>>(std::move(table));
     table = {};
     for (const Row& row : *whole) {
-        if (row.ID != id) table.Add(row);
+        if (!isRemoved(row)) table.Add(row);
     }
     return [&table, whole] { table = std::move(*whole); };
+}
+
+template <class Row>
+std::function<void()> RemoveRow(ParamLoader<Row>& table, int id) {
+    return RemoveRows(table, [id](const Row& row) { return row.ID == id; });
 }
 
 /// Runs the data room on an empty stage, with the built resources behind any that a test supplies.
@@ -365,9 +370,11 @@ TEST_F(GlobalTest, ASaveLosesOnlyWhatNamesARowThatIsGoneAndTheLeastWithIt) {
     battle.gotItems = {1, 2};
     battle.enemyCharacterData = BuildEnemy({foe, 3});
     const int foesFigure = battle.enemyCharacterData->troopData.troopData.front().figureId;
+    const int foesCharacter = battle.enemyCharacterData->characterId;
     TroopFigureData& entry = live.characterDataList.GetCharacterData(1)->troopData.troopData.front();
     const int piece = live.equipDataList.equipDataList.front().EquipId();
     entry.equipId = piece;
+    const int carrier = entry.figureId;
     live.characterDataList.GetCharacterData(2)->troopData2.troopData.push_back(TroopFigureData(foesFigure));
     {
         const Log::Capture log(Log::Level::Warning);
@@ -387,7 +394,10 @@ TEST_F(GlobalTest, ASaveLosesOnlyWhatNamesARowThatIsGoneAndTheLeastWithIt) {
         std::function<std::function<void()>()> remove;
         Change before;
         Change after;
+        /// A line that must be among those told, if any.
+        std::string told = {};
     };
+    const int scene = GlobalData::Get().cutSceneMaster.begin()->mainId;
     const Case cases[] = {
         {"the chapter of a run that lists its quest no longer",
          [] { return RemoveRow(GlobalData::Get().chapterMaster, 9); },
@@ -419,6 +429,21 @@ TEST_F(GlobalTest, ASaveLosesOnlyWhatNamesARowThatIsGoneAndTheLeastWithIt) {
              save.sugorokuData.cutSceneBattleEnemyId = 0;
              ends(save);
          }},
+        {"the scene that goes on after a cut-scene battle",
+         [=] {
+             return RemoveRows(GlobalData::Get().cutSceneMaster,
+                               [=](const CutSceneMaster& row) { return row.mainId == scene; });
+         },
+         [=](SaveData& save) {
+             SugorokuData& pending = save.sugorokuData;
+             pending.cutSceneId = scene;
+             pending.cutSceneCommand = SugorokuData::CutSceneCommand::Battle;
+             pending.isBattle = false;
+         },
+         [](SaveData&) {},
+         fmt::format("the cut scene {} of the saved run is gone, so what is left of it after its battle is "
+                     "skipped",
+                     scene)},
         {"the foe of a cut-scene battle that is won and being settled",
          [] { return RemoveRow(GlobalData::Get().enemyMaster, foe); },
          [](SaveData& save) {
@@ -440,16 +465,40 @@ TEST_F(GlobalTest, ASaveLosesOnlyWhatNamesARowThatIsGoneAndTheLeastWithIt) {
              save.battleData.enemyCharacterData.reset();
              ends(save);
          }},
-        {"the foe of a battle still to be settled",
+        {"the foe of a battle drawn, which is fought again",
          [] { return RemoveRow(GlobalData::Get().enemyMaster, foe); },
          [](SaveData& save) {
              save.sugorokuData.isBattle = false;
              save.sugorokuData.eventStep = BattleStep::Result;
+             save.sugorokuData.battleResult = SugorokuData::BattleResult::Draw;
          },
          [&](SaveData& save) {
              save.battleData.enemyCharacterData.reset();
              ends(save);
          }},
+        {"the foe of a board battle lost, which is fought again",
+         [] { return RemoveRow(GlobalData::Get().enemyMaster, foe); },
+         [](SaveData& save) {
+             save.sugorokuData.isBattle = false;
+             save.sugorokuData.eventStep = BattleStep::Result;
+             save.sugorokuData.battleResult = SugorokuData::BattleResult::Lose;
+         },
+         [&](SaveData& save) {
+             save.battleData.enemyCharacterData.reset();
+             ends(save);
+         }},
+        {"the foe of a board battle won and being settled",
+         [] { return RemoveRow(GlobalData::Get().enemyMaster, foe); },
+         [](SaveData& save) {
+             save.sugorokuData.isBattle = false;
+             save.sugorokuData.eventStep = BattleStep::Result;
+             save.sugorokuData.battleResult = SugorokuData::BattleResult::Win;
+         },
+         [](SaveData& save) { save.battleData.enemyCharacterData.reset(); },
+         fmt::format(
+             "the saved battle's foe, enemy {} as character {}, is gone, so it is dropped, and its win "
+             "gives its gold and items but no experience",
+             foe, foesCharacter)},
         {"the foe of a battle settled", [] { return RemoveRow(GlobalData::Get().enemyMaster, foe); },
          [](SaveData& save) { save.sugorokuData.isBattle = false; },
          [](SaveData& save) { save.battleData.enemyCharacterData.reset(); }},
@@ -477,7 +526,21 @@ TEST_F(GlobalTest, ASaveLosesOnlyWhatNamesARowThatIsGoneAndTheLeastWithIt) {
          [](SaveData& save) {
              save.equipDataList.equipDataList.pop_front();
              save.characterDataList.GetCharacterData(1)->troopData.troopData.front().equipId = 0;
-         }},
+         },
+         fmt::format(
+             "character 1's troop 1, in place 1 (figure {}), no longer carries the piece {}, which is "
+             "gone",
+             carrier, piece)},
+        {"the chapter of a run that is over", [] { return RemoveRow(GlobalData::Get().chapterMaster, 9); },
+         [](SaveData& save) {
+             save.sugorokuData.isPlay = save.sugorokuData.isBattle = false;
+             save.sugorokuData.chapterId = 9;
+         },
+         [](SaveData& save) {
+             save.sugorokuData.chapterId = 1;
+             save.playerData.FallBackToChapter(8);
+         },
+         "the newest chapter, 9, is gone, so it is 8"},
         {"a figure unlocked and in troops of both sides",
          [=] { return RemoveRow(GlobalData::Get().figureMaster, foesFigure); },
          {},
@@ -511,6 +574,9 @@ TEST_F(GlobalTest, ASaveLosesOnlyWhatNamesARowThatIsGoneAndTheLeastWithIt) {
         for (const std::string& line : log.lines)
             told += fmt::format("{}: the save S: {}\n", program_invocation_short_name, line);
         EXPECT_EQ(testing::internal::GetCapturedStderr(), told) << test.what;
+        if (!test.told.empty()) EXPECT_THAT(log.lines, testing::Contains(test.told)) << test.what;
+        // The chapter of a run that is over is no longer the player's to see.
+        if (!live.sugorokuData.isPlay) EXPECT_THAT(told, Not(HasSubstr("of the saved run"))) << test.what;
         EXPECT_EQ(SaveJson::Write(live), SaveJson::Write(expected)) << test.what;
         // Its hash is refreshed, or the next start would take it for an edited one.
         EXPECT_EQ(SaveFile::Check(SaveFile::Encode(live)), SaveFile::Verdict::Good) << test.what;

@@ -150,11 +150,18 @@ TEST_F(SaveFormatTest, ARunThatAnUpdateLeftOffItsBoardEndsAndNothingElseIsLost) 
     QuestMapMaster grid;
     grid.ID = QuestMapMaster::rowId;
     grid.mapInfo.resize(QuestMapMaster::MapWidth * QuestMapMaster::MapHeight);
-    // Those at 2 and 3 are scenery, and rough ground that the leader crosses.
+    // Those at 2 and 3 are scenery, and rough ground that the leader crosses. The quest heads up, and of
+    // the open cells below them, (1, 1) looks up onto open ground, (3, 1) onto scenery and none, and (4, 1)
+    // onto rough ground and none.
     for (const int index : {0, 1, 2, 3}) {
         grid.mapInfo[index].stgData = fmt::format("B{}", index);
         grid.mapInfo[index].stgColor = QuestMapMaster::MapInfo::bgColor[1];
     }
+    for (const int x : {1, 3, 4}) {
+        grid.mapInfo[QuestMapMaster::IndexOf(x, 1)].stgData = "B0";
+        grid.mapInfo[QuestMapMaster::IndexOf(x, 1)].stgColor = QuestMapMaster::MapInfo::bgColor[1];
+    }
+    ASSERT_EQ(questMaster.Get(1).direction, QuestMaster::Direction::Up);
     ParamLoader<QuestMapMaster> maps;
     maps.Add(grid);
     questMapMasterList.Add(1, std::move(maps));
@@ -181,12 +188,28 @@ TEST_F(SaveFormatTest, ARunThatAnUpdateLeftOffItsBoardEndsAndNothingElseIsLost) 
         bool ends;
         int questIdAfter;
     };
+    const std::pair<std::string, Json> choosing{"/sugorokuEvent",
+                                                static_cast<int>(SugorokuData::SugorokuEventType::Move)};
     const Case cases[] = {
         {"on a cell that is still there", {}, false, 1},
         {"on a cell that is gone", {{"/sugorokuPosX", 4}}, true, 1},
         {"on a cell whose row is gone", {{"/sugorokuPosX", 1}}, true, 1},
         {"on a cell that became scenery", {{"/sugorokuPosX", 2}}, true, 1},
         {"on rough ground that the leader crosses", {{"/sugorokuPosX", 3}}, false, 1},
+        {"choosing its way where one is open",
+         {{"/sugorokuPosX", 1}, {"/sugorokuPosY", 1}, choosing},
+         false,
+         1},
+        {"choosing its way onto rough ground that the leader crosses",
+         {{"/sugorokuPosX", 4}, {"/sugorokuPosY", 1}, choosing},
+         false,
+         1},
+        {"choosing its way where none is left",
+         {{"/sugorokuPosX", 3}, {"/sugorokuPosY", 1}, choosing},
+         true,
+         1},
+        // Its event may yet take it away, by a warp or to the goal.
+        {"at its cell's event where no way is left", {{"/sugorokuPosX", 3}, {"/sugorokuPosY", 1}}, false, 1},
         {"starting up where a cell is gone", {{"/sugorokuPosX", 4}, {"/isStartup", true}}, false, 1},
         {"on a quest that is gone", {{"/questId", 99}}, true, 0},
         {"over, on a quest that is gone", {{"/questId", 99}, {"/isPlay", false}}, true, 0},
@@ -196,6 +219,7 @@ TEST_F(SaveFormatTest, ARunThatAnUpdateLeftOffItsBoardEndsAndNothingElseIsLost) 
     others["questInfoList"]["questInfo"][0]["questId"] = 99;
     others["questDataList"]["questData"][0]["questId"] = 99;
     others["sugorokuData"]["sugorokuPosX"] = others["sugorokuData"]["sugorokuPosY"] = 0;
+    others["sugorokuData"]["sugorokuEvent"] = static_cast<int>(SugorokuData::SugorokuEventType::Event);
     for (const auto& [what, changes, ends, questIdAfter] : cases) {
         Json json = others;
         for (const auto& [pointer, value] : changes)

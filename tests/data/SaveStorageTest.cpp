@@ -130,11 +130,14 @@ TEST_F(SaveStorageTest, EveryFailedWriteIsToldOnStandardErrorWithItsReason) {
 
 TEST_F(SaveStorageTest, AnEditedSaveIsKeptBesideItBeforeTheNewGameReplacesIt) {
     const std::string file = SaveData::filePath().string();
+    constexpr auto ownerOnly = std::filesystem::perms::owner_read | std::filesystem::perms::owner_write;
     const std::string edits[] = {Edited("/playerData/gold/_Value", 999999),
                                  Edited("/hash", std::string(64, '0'))};
     for (int number = 1; number <= 2; ++number) {
         const std::string& edited = edits[number - 1];
         Files::WriteSafely(file, edited);
+        // A file that only its owner may read stays so in its copy.
+        if (number == 2) std::filesystem::permissions(file, ownerOnly);
         Enter("Title");
         testing::internal::CaptureStderr();
         EXPECT_FALSE(SaveData::Load());
@@ -155,6 +158,7 @@ TEST_F(SaveStorageTest, AnEditedSaveIsKeptBesideItBeforeTheNewGameReplacesIt) {
     }
     EXPECT_EQ(Files::Read(Copy(1)), edits[0]);
     EXPECT_EQ(Files::Read(Copy(2)), edits[1]);
+    EXPECT_EQ(std::filesystem::status(Copy(2)).permissions(), ownerOnly);
 
     // The same file again, as when the game is closed at the title, is kept once.
     Files::WriteSafely(file, edits[1]);
@@ -192,6 +196,33 @@ TEST_F(SaveStorageTest, AnEditedSaveThatCannotBeCopiedEndsTheGameAndStays) {
     EXPECT_FALSE(SaveData::Save(true));
     EXPECT_EQ(Files::Read(file), edited);
     EXPECT_FALSE(std::filesystem::exists(Copy(1)));
+}
+
+TEST_F(SaveStorageTest, AnUnreadableSaveIsRefusedWithItsReasonAndStays) {
+    std::string damaged = SaveFile::Encode(saveData);
+    damaged[9] ^= 1;
+    const std::pair<std::string, std::string> cases[] = {
+        {damaged, "its words do not add up to its checksum"},
+        {WordForm::ScrambleToBytes("{\"playerData\":", 5), "it holds no save's JSON"},
+        // Of the tables, as an update may change them.
+        {Edited("/characterDataList/characterData/0/characterId", 999), "charactermaster has no row 999"},
+        {Edited("/sugorokuData/party/1", 99), "character 99 is not among the player's characters"},
+        {Edited("/questDataList/questData/0/questLevel", 99), "quest level 99 is outside 0 to 9"},
+        {Edited("/sugorokuData/sugorokuPosX", 99), "column 99 is outside 0 to 29"},
+    };
+    const std::string file = SaveData::filePath().string();
+    for (const auto& [bytes, reason] : cases) {
+        Files::WriteSafely(file, bytes);
+        NoSaveQuit = false;
+        testing::internal::CaptureStderr();
+        EXPECT_FALSE(SaveData::Load());
+        EXPECT_EQ(testing::internal::GetCapturedStderr(),
+                  fmt::format("{}: the save {} cannot be read ({}); move it away to start a new game.\n",
+                              program_invocation_short_name, file, reason));
+        EXPECT_TRUE(NoSaveQuit) << reason;
+        EXPECT_FALSE(SaveData::Save(true)) << reason;
+        EXPECT_EQ(Files::Read(file), bytes) << reason;
+    }
 }
 
 TEST_F(SaveStorageTest, AKillAtAnyPointOfAWriteLeavesTheOldSaveOrTheNew) {

@@ -449,6 +449,40 @@ TEST_F(UpdatedTablesTest, ACutSceneBattleWonBeforeItsFoeWasTakenAwayGoesOnWithIt
     EXPECT_EQ(LiveSave().achievementData.GetValue(Goal::TotalWinCount), 1);
 }
 
+TEST_F(UpdatedTablesTest, ABoardBattleWonBeforeItsFoeWasTakenAwayPaysAndTheRunGoesOn) {
+    using testing::HasSubstr;
+    // The stubborn enemy, at its last bout, which the party wins.
+    Open(MapCell{12, 12}, [](SaveData& save) { save.cutSceneFlagData.Find("bouts").value = 2; });
+    const int gold = LiveSave().playerData.Gold();
+    const int cards = LiveSave().itemDataList.GetItemCount(escapeCard);
+    ASSERT_TRUE(PlayUntil([] {
+        return Sight::Take().HasScreen("PopUpBattleResult") &&
+               Saved().sugorokuData.eventStep == BattleStep::Result;
+    }));
+    ASSERT_EQ(PlayerCell(), stubbornEnemy);
+    ASSERT_EQ(Saved().sugorokuData.battleResult, BattleResult::Win);
+    const int foe = Saved().battleData.enemyCharacterData->enemyMasterId;
+    ASSERT_EQ(RemoveRow("enemymaster", foe), 1);
+    constexpr int spoil = 37;
+    GlobalData::Get().tmpSaveData->battleData.stealGold = spoil;
+    GlobalData::Get().tmpSaveData->battleData.gotItems = {escapeCard};
+
+    testing::internal::CaptureStderr();
+    pilot.Restart();
+    Staging::PassTerms(pilot);
+    ASSERT_TRUE(PlayUntil([] { return Engine::Get().SceneName() == "Menu"; }));
+    const std::string told = testing::internal::GetCapturedStderr();
+    EXPECT_THAT(told,
+                HasSubstr(fmt::format("savedata.dat: the saved battle's foe, enemy {} as character", foe)));
+    EXPECT_THAT(told, HasSubstr("its win gives its gold and items but no experience\n"));
+    EXPECT_EQ(std::ranges::count(told, '\n'), 1) << told;
+    ASSERT_TRUE(PlayUntil([] { return PlayerCell() == fledEnemy; }));
+    EXPECT_TRUE(Live().isPlay);
+    EXPECT_EQ(LiveSave().playerData.Gold(), gold + spoil);
+    EXPECT_EQ(LiveSave().itemDataList.GetItemCount(escapeCard), cards + 1);
+    EXPECT_EQ(LiveSave().achievementData.GetValue(Goal::TotalWinCount), 1);
+}
+
 TEST_F(BoardRunTest, AFallenLeaderEndsTheRun) {
     Open({}, [](SaveData& save) {
         save.sugorokuData.isStartup = false;

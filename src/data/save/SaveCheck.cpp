@@ -1,6 +1,7 @@
 #include "data/save/SaveCheck.h"
 
 #include "data/save/BattleStep.h"
+#include "data/save/BoardWays.h"
 
 namespace Ombrisel2 {
 namespace {
@@ -24,18 +25,30 @@ public:
     }
 
 private:
-    void Require(bool holds, std::string_view what, int value) {
-        if (!holds && !fault) fault = fmt::format("{} {}", what, value);
+    /// Keeps the first fault, which the refusal tells the player.
+    void Fail(std::string what) {
+        if (!fault) fault = std::move(what);
+    }
+
+    void Require(bool holds, std::string_view what, int value, std::string_view problem) {
+        if (!holds) Fail(fmt::format("{} {} {}", what, value, problem));
     }
 
     template <class T>
     void RequireRange(T value, T least, T most, std::string_view what) {
-        Require(value >= least && value <= most, what, static_cast<int>(value));
+        if (value < least || value > most) {
+            Fail(fmt::format("{} {} is outside {} to {}", what, static_cast<int>(value),
+                             static_cast<int>(least), static_cast<int>(most)));
+        }
+    }
+
+    void RequireNotBelowZero(int value, std::string_view what) {
+        Require(value >= 0, what, value, "is below 0");
     }
 
     template <class Row>
     void RequireRow(const ParamLoader<Row>& table, int id) {
-        Require(table.Find(id) != nullptr, Row::tableName, id);
+        if (!table.Find(id)) Fail(fmt::format("{} has no row {}", Row::tableName, id));
     }
 
     /// For a field in which 0 or less means none.
@@ -45,7 +58,8 @@ private:
     }
 
     void RequireJoined(int characterId) {
-        Require(save.characterDataList.GetCharacterData(characterId) != nullptr, "character", characterId);
+        Require(save.characterDataList.GetCharacterData(characterId) != nullptr, "character", characterId,
+                "is not among the player's characters");
     }
 
     void RequireCell(int x, int y) {
@@ -56,15 +70,15 @@ private:
     void CheckPlayer() {
         const PlayerData& player = save.playerData;
         RequireRow(masters.chapterMaster, player.UnlockChapter());
-        Require(player.Gold() >= 0, "gold", player.Gold());
-        Require(player.Crystal() >= 0, "crystals", player.Crystal());
+        RequireNotBelowZero(player.Gold(), "gold");
+        RequireNotBelowZero(player.Crystal(), "crystals");
     }
 
     void CheckBelongings() {
         for (const ItemData& item : save.itemDataList.itemDataList) {
             // Taking what is not held leaves an empty entry, whatever its id.
             if (item.Count() != 0) RequireRow(masters.itemMaster, item.ItemId());
-            Require(item.Count() >= 0, "item count", item.Count());
+            RequireNotBelowZero(item.Count(), "item count");
         }
         for (const EquipData& piece : save.equipDataList.equipDataList) {
             RequireRow(masters.equipMaster, piece.EquipId());
@@ -109,7 +123,7 @@ private:
         RequireRange(run.cutSceneCommand, Run::CutSceneCommand::None, Run::CutSceneCommand::Battle,
                      "command");
         RequireRange(run.questLevel, run.isPlay ? 1 : 0, Define::maxChapter, "quest level");
-        Require(run.cutScenePlayIndex >= 0, "cut-scene line", run.cutScenePlayIndex);
+        RequireNotBelowZero(run.cutScenePlayIndex, "cut-scene line");
         RequireCell(run.sugorokuPosX, run.sugorokuPosY);
         RequireRowOrNone(masters.questMaster, run.questId);
         RequireRowOrNone(masters.chapterMaster, run.chapterId);
@@ -137,7 +151,10 @@ private:
 
         const bool isUnderWay = save.sugorokuData.isPlay && save.sugorokuData.isBattle;
         if (isUnderWay || battle.characterId > 0) RequireJoined(battle.characterId);
-        if (isUnderWay) Require(battle.enemyCharacterData.has_value(), "no enemy for", battle.characterId);
+        if (isUnderWay) {
+            Require(battle.enemyCharacterData.has_value(), "the battle of character", battle.characterId,
+                    "has no foe");
+        }
     }
 
     const SaveData& save;
@@ -146,8 +163,8 @@ private:
 };
 
 /// Names what the tables no longer hold of a sound run: its quest, or, once it has started up, the cell of
-/// its piece, that cell's board row or ground on which the piece can stand, where the board's files are
-/// loaded.
+/// its piece, that cell's board row, ground on which the piece can stand or, where a direction is to be
+/// chosen next, a way on from it, where the board's files are loaded.
 std::optional<std::string> FindRunMisfit(const SugorokuData& run, const MasterTables& masters) {
     const QuestMaster* quest = masters.questMaster.Find(run.questId);
     if (run.questId > 0 && !quest) return fmt::format("quest {}", run.questId);
@@ -161,23 +178,35 @@ std::optional<std::string> FindRunMisfit(const SugorokuData& run, const MasterTa
         masters.questMapMasterList.Get(quest->sugorokuMapId).Find(QuestMapMaster::rowId);
     if (!map) return std::nullopt;
 
-    const QuestMapMaster::MapInfo& cell = map->GetMapData(run.sugorokuPosX, run.sugorokuPosY);
-    const int index = QuestMapMaster::IndexOf(run.sugorokuPosX, run.sugorokuPosY);
+    const MapCell place{run.sugorokuPosX, run.sugorokuPosY};
+    const QuestMapMaster::MapInfo& cell = map->GetMapData(place.x, place.y);
+    const int index = QuestMapMaster::IndexOf(place.x, place.y);
     if (cell.IsNone()) return fmt::format("no cell at index {} of board {}", index, quest->sugorokuMapId);
     if (!masters.sugorokuMasterList.IsLoaded(quest->sugorokuMapId)) return std::nullopt;
-    const SugorokuMaster* row =
-        General::FindRowOfCell(masters.sugorokuMasterList.Get(quest->sugorokuMapId), cell, run.questLevel);
-    if (!row)
+    const ParamLoader<SugorokuMaster>& rows = masters.sugorokuMasterList.Get(quest->sugorokuMapId);
+    if (!General::FindRowOfCell(rows, cell, run.questLevel))
         return fmt::format("no board row for \"{}\" at index {}", cell.StageData(run.questLevel), index);
 
-    // Scenery, or ground that the leader cannot cross, would leave the piece with no way to take. The panel
-    // is the one that the board draws for the cell in this run.
-    const auto draw = [&](int min, int max) { return run.DrawOfRun(index, min, max); };
-    const SugorokuPanelMaster* panel = masters.sugorokuPanelMaster.Find(row->GetPanelID(draw));
+    // The panels that the board draws in this run.
+    const BoardWays::PanelAt panelAt = [&](MapCell at) -> const SugorokuPanelMaster* {
+        if (!QuestMapMaster::IsInside(at.x, at.y)) return nullptr;
+        const SugorokuMaster* row = General::FindRowOfCell(rows, map->GetMapData(at.x, at.y), run.questLevel);
+        const int atIndex = QuestMapMaster::IndexOf(at.x, at.y);
+        const auto draw = [&](int min, int max) { return run.DrawOfRun(atIndex, min, max); };
+        return row ? masters.sugorokuPanelMaster.Find(row->GetPanelID(draw)) : nullptr;
+    };
     const CharacterMaster* leader = masters.characterMaster.Find(run.party[0]);
-    if (!panel || !panel->CanBeEntered(leader ? leader->ability : CharacterMaster::AbilityType::None)) {
+    const CharacterMaster::AbilityType ability =
+        leader ? leader->ability : CharacterMaster::AbilityType::None;
+    // Scenery, or ground that the leader cannot cross, would leave the piece with no way to take.
+    if (!BoardWays::CanEnter(panelAt(place), ability)) {
         return fmt::format("the cell at index {} of board {} cannot be stood on", index,
                            quest->sugorokuMapId);
+    }
+    // A cell's event may still take the piece away, by a warp or to the goal; the board asks for a way after.
+    const bool isToChoose = run.sugorokuEvent == SugorokuData::SugorokuEventType::Move;
+    if (isToChoose && !BoardWays::HasWayOn(quest->direction, place, panelAt, ability)) {
+        return fmt::format("no way on from the cell at index {} of board {}", index, quest->sugorokuMapId);
     }
     return std::nullopt;
 }
@@ -225,7 +254,8 @@ private:
         // count below 0 is left to the fault check.
         std::erase_if(save.itemDataList.itemDataList, [&](const ItemData& item) {
             if (item.Count() <= 0 || !IsGone(masters.itemMaster, item.ItemId())) return false;
-            Note("{} of item {}, which is gone, are dropped", item.Count(), item.ItemId());
+            Note("{} of item {}, which is gone, {} dropped", item.Count(), item.ItemId(),
+                 item.Count() == 1 ? "is" : "are");
             return true;
         });
         std::erase_if(save.equipDataList.equipDataList, [&](const EquipData& piece) {
@@ -252,17 +282,22 @@ private:
     void DropFromTroops(CharacterData& character) {
         if (!masters.characterMaster.Find(character.characterId)) return;
         for (int index = 0; index < Define::maxTroopCount; ++index) {
-            for (auto entry = character.GetTroop(index)->troopData.begin();
-                 entry != character.GetTroop(index)->troopData.end();) {
+            auto& entries = character.GetTroop(index)->troopData;
+            // Its place in the troop as saved tells apart two entries of the same figure.
+            int place = 0;
+            for (auto entry = entries.begin(); entry != entries.end();) {
+                ++place;
                 if (IsGone(masters.equipMaster, entry->equipId)) {
-                    Note("character {}'s troop {} no longer carries the piece {}, which is gone",
-                         character.characterId, index + 1, entry->equipId);
+                    Note(
+                        "character {}'s troop {}, in place {} (figure {}), no longer carries the piece {}, "
+                        "which is gone",
+                        character.characterId, index + 1, place, entry->figureId, entry->equipId);
                     entry->equipId = 0;
                 }
                 if (IsGone(masters.figureMaster, entry->figureId)) {
-                    Note("character {}'s troop {} loses the figure {}, which is gone", character.characterId,
-                         index + 1, entry->figureId);
-                    entry = character.GetTroop(index)->troopData.erase(entry);
+                    Note("character {}'s troop {}, in place {}, loses the figure {}, which is gone",
+                         character.characterId, index + 1, place, entry->figureId);
+                    entry = entries.erase(entry);
                 } else {
                     ++entry;
                 }
@@ -292,9 +327,21 @@ private:
                 })
                                 : nullptr;
             if (const std::optional<int> chapter = listing ? listing->ID : ChapterBelow(run.chapterId)) {
-                Note("the chapter of the saved run, {}, is gone, so it is {}", run.chapterId, *chapter);
+                // A run that is over keeps its chapter only for the record, which the player never sees.
+                if (run.isPlay)
+                    Note("the chapter of the saved run, {}, is gone, so it is {}", run.chapterId, *chapter);
                 run.chapterId = *chapter;
             }
+        }
+
+        // The rest of a scene goes on after its battle.
+        const bool isSceneAhead = run.isPlay && run.cutSceneCommand == SugorokuData::CutSceneCommand::Battle;
+        const auto isOfScene = [&](const CutSceneMaster& row) { return row.mainId == run.cutSceneId; };
+        if (isSceneAhead && run.cutSceneId > 0 && !masters.cutSceneMaster.Find(isOfScene)) {
+            Note(
+                "the cut scene {} of the saved run is gone, so what is left of it after its battle is "
+                "skipped",
+                run.cutSceneId);
         }
 
         // The foe stays set after its fight, until the next cut scene; only a fight still ahead needs it.
@@ -309,21 +356,26 @@ private:
         }
     }
 
-    /// Whether a cut-scene battle has been won or lost, and is only being settled: a win's spoils are the
-    /// record's, and either way the scene goes on at its own line. A draw is fought again.
-    bool IsCutSceneFightBehind() const {
+    /// Whether the run's battle is behind the player, and only being settled: a win, whose spoils are the
+    /// record's, or a cut-scene battle's loss, after which the scene goes on at its own line. A draw, and a
+    /// board battle's loss, are fought again.
+    bool IsFightBehind() const {
         const SugorokuData& run = save.sugorokuData;
         using Result = SugorokuData::BattleResult;
-        return run.isPlay && !run.isBattle && run.cutSceneCommand == SugorokuData::CutSceneCommand::Battle &&
-               run.eventStep == BattleStep::Result &&
-               (run.battleResult == Result::Win || run.battleResult == Result::Lose);
+        const bool isOfCutScene = run.cutSceneCommand == SugorokuData::CutSceneCommand::Battle;
+        return run.isPlay && !run.isBattle && run.eventStep == BattleStep::Result &&
+               (run.battleResult == Result::Win || (isOfCutScene && run.battleResult == Result::Lose));
+    }
+
+    bool IsCutSceneFightBehind() const {
+        return IsFightBehind() && save.sugorokuData.cutSceneCommand == SugorokuData::CutSceneCommand::Battle;
     }
 
     /// Whether the board or the battle still reads the battle's foe. At its set-up the record is made anew.
     bool IsFoeInUse() const {
         const SugorokuData& run = save.sugorokuData;
         const bool isOnItsWay = BattleStep::IsUnderWay(run.eventStep) && run.eventStep != BattleStep::SetUp;
-        return run.isPlay && (run.isBattle || isOnItsWay) && !IsCutSceneFightBehind();
+        return run.isPlay && (run.isBattle || isOnItsWay) && !IsFightBehind();
     }
 
     /// A foe is made of its enemy row, its character and its troop's figures and pieces.
@@ -335,8 +387,8 @@ private:
                                 IsGone(masters.characterMaster, foe.characterId);
             if (isGone) {
                 // A won fight's experience is counted from the foe's row.
-                const bool isWonBehind = IsCutSceneFightBehind() &&
-                                         save.sugorokuData.battleResult == SugorokuData::BattleResult::Win;
+                const bool isWonBehind =
+                    IsFightBehind() && save.sugorokuData.battleResult == SugorokuData::BattleResult::Win;
                 Note("the saved battle's foe, enemy {} as character {}, is gone, so it is dropped{}",
                      foe.enemyMasterId, foe.characterId,
                      isWonBehind ? ", and its win gives its gold and items but no experience" : "");

@@ -75,9 +75,12 @@ bool SaveData::Load() {
     std::string bytes = Files::Read(filePath()).value_or("");
     const std::string named = "the save " + filePath().string();
     const bool isTold = bytes == static_cast<const std::string&>(lastLoaded);
-    const SaveFile::Verdict verdict = SaveFile::Adopt(bytes, named, !isTold);
-    if (verdict == SaveFile::Verdict::Unreadable)
-        BinChecker::GameOver(false, named, "move it away to start a new game");
+    const SaveFile::Adopted adopted = SaveFile::Adopt(bytes, named, !isTold);
+    const SaveFile::Verdict verdict = adopted.verdict;
+    if (verdict == SaveFile::Verdict::Unreadable) {
+        BinChecker::GameOver(false, named, "move it away to start a new game",
+                             fmt::format("cannot be read ({})", adopted.reason));
+    }
     if (verdict == SaveFile::Verdict::Edited && !isTold) KeepUnverified(bytes);
     lastLoaded = std::move(bytes);
     return verdict == SaveFile::Verdict::Good;

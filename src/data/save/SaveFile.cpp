@@ -11,6 +11,8 @@ namespace {
 
 struct Decoded {
     Verdict verdict;
+    /// Why unreadable bytes are refused.
+    std::string reason;
     std::optional<SaveData> save;
     /// What an update has taken from the tables, and what the save lost with it.
     std::vector<std::string> drops;
@@ -18,7 +20,7 @@ struct Decoded {
 
 Decoded Unreadable(std::string_view reason) {
     Log::Warning("Unreadable save: {}", reason);
-    return {Verdict::Unreadable};
+    return {Verdict::Unreadable, std::string(reason)};
 }
 
 /// Boards load on demand, and the check needs the run's. Tables that were filled by hand have no source.
@@ -31,14 +33,14 @@ void LoadBoardOfRun(const SugorokuData& run) {
 
 Decoded Decode(std::string_view bytes) {
     const std::optional<std::string> json = WordForm::D(WordForm::FromBytes(bytes));
-    if (!json) return Unreadable("checksum");
+    if (!json) return Unreadable("its words do not add up to its checksum");
     std::optional<SaveData> save = SaveJson::Read(*json);
-    if (!save) return Unreadable("JSON");
-    if (!save->IsValid()) return {Verdict::Edited};
+    if (!save) return Unreadable("it holds no save's JSON");
+    if (!save->IsValid()) return {Verdict::Edited, {}};
     LoadBoardOfRun(save->sugorokuData);
     std::vector<std::string> drops = DropGoneContent(*save, Masters());
     if (const std::optional<std::string> fault = FindSaveFault(*save, Masters())) return Unreadable(*fault);
-    return {Verdict::Good, std::move(save), std::move(drops)};
+    return {Verdict::Good, {}, std::move(save), std::move(drops)};
 }
 
 }  // namespace
@@ -52,9 +54,9 @@ Verdict Check(std::string_view bytes) {
     return Decode(bytes).verdict;
 }
 
-Verdict Adopt(std::string_view bytes, std::string_view origin, bool tell) {
+Adopted Adopt(std::string_view bytes, std::string_view origin, bool tell) {
     Decoded decoded = Decode(bytes);
-    if (!decoded.save) return decoded.verdict;
+    if (!decoded.save) return {decoded.verdict, std::move(decoded.reason)};
     // Each is something of the player's that is gone, so the player hears of it where the log is off, once.
     for (const std::string& drop : decoded.drops) {
         Log::Record(Log::Level::Warning, drop);
@@ -67,7 +69,7 @@ Verdict Adopt(std::string_view bytes, std::string_view origin, bool tell) {
     live = std::move(*decoded.save);
     live.achievementData.Repair();
     for (CharacterData& character : live.characterDataList.characterData) character.InitTroop();
-    return Verdict::Good;
+    return {Verdict::Good, {}};
 }
 
 }  // namespace Ombrisel2::SaveFile

@@ -6,6 +6,7 @@
 #include <fstream>
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "engine/base/Log.h"
@@ -81,10 +82,13 @@ std::optional<KeptCopy> KeepBeside(const std::filesystem::path& file, std::strin
             return KeptCopy{newest, true};
     }
 
+    // The copy may be read by no more than the file itself may.
+    struct stat original{};
+    const mode_t mode = stat(file.c_str(), &original) == 0 ? original.st_mode & 0777 : 0644;
     // A copy that another start makes meanwhile takes its number, and this one the next.
     for (; number <= mostCopies; ++number) {
         const std::string copy = copyNumbered(number);
-        const int descriptor = open(copy.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+        const int descriptor = open(copy.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
         if (descriptor < 0 && errno == EEXIST) continue;
         if (descriptor < 0) return std::nullopt;
         std::string_view left = bytes;

@@ -24,8 +24,8 @@ struct KeptCopy {
 
 /// Keeps `bytes` beside `file`, in a new file named after it, `kind` and the first number from 1 that no
 /// such file has, as "FILE.KIND-2", so that no earlier copy is ever replaced; when the newest
-/// copy holds the same bytes already it is that one. The copy is written whole and synced, or else removed
-/// and the reason left in `errno`.
+/// copy holds the same bytes already it is that one. The copy is written whole and synced, with the file's
+/// permissions, or else removed and the reason left in `errno`.
 std::optional<KeptCopy> KeepBeside(const std::filesystem::path& file, std::string_view kind,
                                    std::string_view bytes);
 

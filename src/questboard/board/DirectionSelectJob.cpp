@@ -29,10 +29,9 @@ QuestMaster::Direction Heading() {
 }
 
 bool HavePanel(SugorokuData::Direction direction) {
-    const auto [x, y] = Neighbour(PlayerCell(), direction);
     const CharacterMaster& leader = Masters().characterMaster.Get(Run().party[0]);
-    return Route::IsOffered(Heading(), direction) &&
-           Route::CanEnter(SugorokuMap::instance()->GetPanelMaster(x, y), leader.ability);
+    const auto panelAt = [](MapCell cell) { return SugorokuMap::instance()->GetPanelMaster(cell.x, cell.y); };
+    return BoardWays::IsOpen(Heading(), PlayerCell(), direction, panelAt, leader.ability);
 }
 
 bool IsInvisible(MapCell cell) {

@@ -7,17 +7,6 @@ namespace Ombrisel2::Route {
 
 using enum SugorokuData::Direction;
 
-bool IsOffered(QuestMaster::Direction heading, Direction direction) {
-    const MapCell step = SugorokuSystem::Neighbour({}, direction);
-    switch (heading) {
-        case QuestMaster::Direction::Up: return step.y < 0;
-        case QuestMaster::Direction::Down: return step.y > 0;
-        case QuestMaster::Direction::Left: return step.x < 0;
-        case QuestMaster::Direction::Right: return step.x > 0;
-    }
-    return false;
-}
-
 Direction OfSwipe(QuestMaster::Direction heading, Flick::DirDigit swipe) {
     const auto either = [heading](Direction one, Direction other) {
         if (IsOffered(heading, one)) return one;
@@ -30,10 +19,6 @@ Direction OfSwipe(QuestMaster::Direction heading, Flick::DirDigit swipe) {
         case Flick::DirDigit::RightDown: return either(TopLeft, BottomRight);
         default: return None;
     }
-}
-
-bool CanEnter(const SugorokuPanelMaster* panel, CharacterMaster::AbilityType leaderAbility) {
-    return panel && panel->CanBeEntered(leaderAbility);
 }
 
 std::optional<int> SealClearsLeft(const SugorokuMap& map, MapCell cell) {

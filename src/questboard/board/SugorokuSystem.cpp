@@ -5,17 +5,6 @@
 
 namespace Ombrisel2::SugorokuSystem {
 
-MapCell Neighbour(MapCell cell, SugorokuData::Direction direction) {
-    using enum SugorokuData::Direction;
-    switch (direction) {
-        case TopLeft: return {cell.x - 1, cell.y - 1};
-        case TopRight: return {cell.x + 1, cell.y - 1};
-        case BottomLeft: return {cell.x - 1, cell.y + 1};
-        case BottomRight: return {cell.x + 1, cell.y + 1};
-        default: return cell;
-    }
-}
-
 bool IsRunBit(MapCell cell, PanelBit bit) {
     return QuestDataList::GetTmpData().IsBit(cell.x, cell.y, bit);
 }

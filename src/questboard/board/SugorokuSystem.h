@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/global/GlobalData.h"
+#include "data/save/BoardWays.h"
 
 namespace Ombrisel2 {
 
@@ -33,8 +34,7 @@ inline void SetPlayerCell(MapCell cell) {
     Run().sugorokuPosY = cell.y;
 }
 
-/// The cell one step from `cell`; with no direction, that cell itself.
-MapCell Neighbour(MapCell cell, SugorokuData::Direction direction);
+using BoardWays::Neighbour;
 
 /// A cell's marks that last for this run.
 bool IsRunBit(MapCell cell, PanelBit bit);

@@ -34,6 +34,10 @@ float GetDirectionZ(float from, float to, float rate) {
 }  // namespace
 
 Routine SugorokuFlowJob::DirectionSelectSequence() {
+    if (const std::optional<std::string> misfit = FindMisfit()) {
+        co_yield EndRunFor(*misfit);
+        co_return;
+    }
     ++Run().moveCount;
     // A restart may have left the choice of a move that was undone, or the step of a menu's shop.
     Run().direction = Direction::None;

@@ -44,15 +44,36 @@ Routine SugorokuFlowJob::Start() {
     EveryFrame(this).Select(&TutorialCursor::IsPointing).OnChange().Subscribe([](bool pointing) {
         Flick::Pause(pointing, Flick::PauseType::Tutorial);
     });
-    if (!Map().GetCurrentPanelMaster()) {
-        // The board was redrawn since the run was saved. The run ends as a return to the map would end it.
-        Log::Warning("The piece stands on no panel of quest {}, so the run ends", Run().questId);
-        co_yield flowSeams.gotoMapSelect();
+    // The board was redrawn since the run was saved.
+    if (const std::optional<std::string> misfit = FindMisfit()) {
+        co_yield EndRunFor(*misfit);
         co_return;
     }
 
     co_yield Startup();
     while (true) co_yield SugorokuMain();
+}
+
+Routine SugorokuFlowJob::EndRunFor(std::string misfit) {
+    // As a return to the map would end it; the player hears of it where the log is off.
+    Log::Record(Log::Level::Warning, misfit);
+    Log::Tell("{}", misfit);
+    return flowSeams.gotoMapSelect();
+}
+
+std::optional<std::string> SugorokuFlowJob::FindMisfit() {
+    if (!Map().GetCurrentPanelMaster())
+        return fmt::format("the piece stands on no panel of quest {}, so the run ends", Run().questId);
+    // The save is checked for this where the board's files are there as it loads, but downloaded ones come
+    // later, and a cell's event may have brought the piece where no way is left.
+    const bool isToChoose = !Run().isStartup && Run().sugorokuEvent == EventType::Move;
+    const auto panelAt = [](MapCell cell) { return Map().GetPanelMaster(cell.x, cell.y); };
+    const CharacterMaster& leader = Masters().characterMaster.Get(Run().party[0]);
+    if (isToChoose && !BoardWays::HasWayOn(Quest().direction, PlayerCell(), panelAt, leader.ability)) {
+        return fmt::format("the piece has no way on from its cell of quest {}, so the run ends",
+                           Run().questId);
+    }
+    return std::nullopt;
 }
 
 void SugorokuFlowJob::OnDestroy() {

@@ -38,6 +38,10 @@ private:
     // SugorokuFlowJob.cpp
     bool OnBack();
     void LendBoardToCutScenes();
+    /// What keeps the saved run from going on on this board, if anything.
+    static std::optional<std::string> FindMisfit();
+    /// Ends the run for what keeps it from going on, and tells it.
+    static Routine EndRunFor(std::string misfit);
     static Routine Startup();
     static Routine BeginRun();
     static Routine SugorokuMain();
