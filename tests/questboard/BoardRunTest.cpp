@@ -412,6 +412,31 @@ protected:
         options.tables = folder.path;
         return options;
     }
+
+    /// What the result pop-up pays, which its pause saves to be paid again.
+    static constexpr int spoil = 37;
+
+    bool PlayToTheResult() {
+        return PlayUntil([] {
+            return Sight::Take().HasScreen("PopUpBattleResult") &&
+                   Saved().sugorokuData.eventStep == BattleStep::Result;
+        });
+    }
+
+    /// At the result pop-up of a battle, takes the row of its foe away and starts the game again from the
+    /// file; gives the foe and what the start told.
+    std::pair<int, std::string> RestartWithoutTheFoe() {
+        const int foe = Saved().battleData.enemyCharacterData->enemyMasterId;
+        EXPECT_EQ(RemoveRow("enemymaster", foe), 1);
+        GlobalData::Get().tmpSaveData->battleData.stealGold = spoil;
+        GlobalData::Get().tmpSaveData->battleData.gotItems = {escapeCard};
+        // The title loads the save, and again as it leaves; each drop is told once.
+        testing::internal::CaptureStderr();
+        pilot.Restart();
+        Staging::PassTerms(pilot);
+        EXPECT_TRUE(PlayUntil([] { return Engine::Get().SceneName() == "Menu"; }));
+        return {foe, testing::internal::GetCapturedStderr()};
+    }
 };
 
 TEST_F(UpdatedTablesTest, ACutSceneBattleWonBeforeItsFoeWasTakenAwayGoesOnWithItsSceneAndSpoils) {
@@ -419,23 +444,10 @@ TEST_F(UpdatedTablesTest, ACutSceneBattleWonBeforeItsFoeWasTakenAwayGoesOnWithIt
     Open(rival);
     const int gold = LiveSave().playerData.Gold();
     const int cards = LiveSave().itemDataList.GetItemCount(escapeCard);
-    ASSERT_TRUE(PlayUntil([] {
-        return Sight::Take().HasScreen("PopUpBattleResult") &&
-               Saved().sugorokuData.eventStep == BattleStep::Result;
-    }));
-    const int foe = Live().cutSceneBattleEnemyId;
-    ASSERT_EQ(RemoveRow("enemymaster", foe), 1);
-    // What the pop-up is paying; its pause saves it to be paid again.
-    constexpr int spoil = 37;
-    GlobalData::Get().tmpSaveData->battleData.stealGold = spoil;
-    GlobalData::Get().tmpSaveData->battleData.gotItems = {escapeCard};
-
-    // The title loads the save, and again as it leaves; each drop is told once.
-    testing::internal::CaptureStderr();
-    pilot.Restart();
-    Staging::PassTerms(pilot);
-    ASSERT_TRUE(PlayUntil([] { return Engine::Get().SceneName() == "Menu"; }));
-    const std::string told = testing::internal::GetCapturedStderr();
+    ASSERT_TRUE(PlayToTheResult());
+    const int called = Live().cutSceneBattleEnemyId;
+    const auto [foe, told] = RestartWithoutTheFoe();
+    ASSERT_EQ(foe, called);
     EXPECT_THAT(
         told, HasSubstr(fmt::format("savedata.dat: the foe that a cut scene called, enemy {}, is gone, so it "
                                     "is cleared and the scene goes on after its fight\n",
@@ -455,23 +467,10 @@ TEST_F(UpdatedTablesTest, ABoardBattleWonBeforeItsFoeWasTakenAwayPaysAndTheRunGo
     Open(MapCell{12, 12}, [](SaveData& save) { save.cutSceneFlagData.Find("bouts").value = 2; });
     const int gold = LiveSave().playerData.Gold();
     const int cards = LiveSave().itemDataList.GetItemCount(escapeCard);
-    ASSERT_TRUE(PlayUntil([] {
-        return Sight::Take().HasScreen("PopUpBattleResult") &&
-               Saved().sugorokuData.eventStep == BattleStep::Result;
-    }));
+    ASSERT_TRUE(PlayToTheResult());
     ASSERT_EQ(PlayerCell(), stubbornEnemy);
     ASSERT_EQ(Saved().sugorokuData.battleResult, BattleResult::Win);
-    const int foe = Saved().battleData.enemyCharacterData->enemyMasterId;
-    ASSERT_EQ(RemoveRow("enemymaster", foe), 1);
-    constexpr int spoil = 37;
-    GlobalData::Get().tmpSaveData->battleData.stealGold = spoil;
-    GlobalData::Get().tmpSaveData->battleData.gotItems = {escapeCard};
-
-    testing::internal::CaptureStderr();
-    pilot.Restart();
-    Staging::PassTerms(pilot);
-    ASSERT_TRUE(PlayUntil([] { return Engine::Get().SceneName() == "Menu"; }));
-    const std::string told = testing::internal::GetCapturedStderr();
+    const auto [foe, told] = RestartWithoutTheFoe();
     EXPECT_THAT(told,
                 HasSubstr(fmt::format("savedata.dat: the saved battle's foe, enemy {} as character", foe)));
     EXPECT_THAT(told, HasSubstr("its win gives its gold and items but no experience\n"));
