@@ -349,9 +349,11 @@ std::string FilePart(std::string_view name = "file", std::string_view filename =
         name, filename);
 }
 
-/// An upload of a form of these parts, each a head and its content.
-std::string UploadOf(const std::vector<std::pair<std::string, std::string>>& parts) {
-    constexpr std::string_view boundary = "------------------------ombrisel2";
+/// An upload of a form of these parts, each a head and its content, between marks of `boundary`, under a
+/// type that names `named`.
+std::string UploadOf(const std::vector<std::pair<std::string, std::string>>& parts,
+                     std::string_view boundary = "------------------------ombrisel2",
+                     std::string_view named = "") {
     std::string body;
     for (const auto& [head, content] : parts)
         body += fmt::format("--{}\r\n{}\r\n\r\n{}\r\n", boundary, head, content);
@@ -359,7 +361,7 @@ std::string UploadOf(const std::vector<std::pair<std::string, std::string>>& par
     return fmt::format(
         "POST /ombrisel2/php/filesave.php HTTP/1.1\r\nContent-Type: multipart/form-data; "
         "boundary={}\r\nContent-Length: {}\r\n\r\n{}",
-        boundary, body.size(), body);
+        named.empty() ? boundary : named, body.size(), body);
 }
 
 TEST_F(Transfer, TheServerAnswersEachFormAndHeadByItsBounds) {
@@ -393,6 +395,10 @@ TEST_F(Transfer, TheServerAnswersEachFormAndHeadByItsBounds) {
         {"16 parts", UploadOf(sixteen), "HTTP/1.1 200"},
         {"17 parts", UploadOf(seventeen), "HTTP/1.1 413"},
         {"10,000 empty parts of one name", UploadOf(empties), "HTTP/1.1 413"},
+        // A boundary that the parser and the count could read apart is refused, however many parts it has.
+        {"a boundary in quotes", UploadOf({{FilePart(), save}}, "xyz", "\"xyz\""), "HTTP/1.1 200"},
+        {"two boundaries", UploadOf(empties, "xyz", "yyy; boundary=xyz"), "HTTP/1.1 400"},
+        {"a boundary in quotes and more", UploadOf(empties, "\"xyz\"; a=b", "\"xyz\"; a=b"), "HTTP/1.1 400"},
         {"a field name of 3,500", UploadOf({field(std::string(3500, 'a'), "x"), {FilePart(), save}}),
          "HTTP/1.1 200"},
         {"a file name of 4,000", UploadOf({{FilePart("file", std::string(4000, 'b')), save}}),

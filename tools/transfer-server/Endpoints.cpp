@@ -83,6 +83,10 @@ bool Download(const SaveStore& store, MHD_Connection* connection) {
         return false;
     }
     MHD_add_response_header(response, MHD_HTTP_HEADER_CONTENT_TYPE, "application/octet-stream");
+    // It may take as long as the exchange, though its client takes nothing for a while, as the game's own
+    // does while it writes what came.
+    MHD_set_connection_option(connection, MHD_CONNECTION_OPTION_TIMEOUT,
+                              static_cast<unsigned>(TransferHttpServer::exchangeTime.count()));
     return Queue(connection, Ok, response);
 }
 
@@ -93,16 +97,23 @@ bool RefuseUpload(MHD_Connection* connection, unsigned status, std::string_view 
     return Reply(connection, status, text, allow);
 }
 
-/// The boundary that a form's type names, without its quotes; empty when it names none.
-std::string_view BoundaryOf(std::string_view type) {
-    constexpr std::string_view name = "boundary=";
-    for (size_t at = 0; at + name.size() <= type.size(); ++at) {
-        if (strncasecmp(type.data() + at, name.data(), name.size()) != 0) continue;
-        std::string_view value = type.substr(at + name.size());
-        if (value.starts_with('"')) return value.substr(1, value.find('"', 1) - 1);
-        return value.substr(0, value.find_first_of("; \t"));
-    }
-    return {};
+/// The boundary of a form whose type is written plainly, as clients write it: "multipart/form-data;
+/// boundary=" and one token of up to 70 of the characters that a boundary may hold, or that token in quotes,
+/// and nothing after it. A type written otherwise could be read by the form's parser with another boundary
+/// than the one that its parts are counted by, so it is refused.
+std::optional<std::string_view> PlainBoundary(std::string_view type) {
+    constexpr std::string_view plain = "multipart/form-data; boundary=";
+    if (type.size() < plain.size() || strncasecmp(type.data(), plain.data(), plain.size()) != 0 ||
+        type.substr(plain.size() - 9, 9) != "boundary=")
+        return std::nullopt;
+    std::string_view boundary = type.substr(plain.size());
+    if (boundary.size() >= 2 && boundary.starts_with('"') && boundary.ends_with('"'))
+        boundary = boundary.substr(1, boundary.size() - 2);
+    constexpr std::string_view allowed =
+        "0123456789abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ'()+_,-./:=?";
+    if (boundary.empty() || boundary.size() > 70 || boundary.find_first_not_of(allowed) != boundary.npos)
+        return std::nullopt;
+    return boundary;
 }
 
 /// Counts the lines that open the parts of a form as its bytes come, whatever the parts hold, so that a form
@@ -143,11 +154,18 @@ public:
         // The library would also read a form of fields in the address's way, which holds no file.
         constexpr std::string_view multipart = MHD_HTTP_POST_ENCODING_MULTIPART_FORMDATA;
         const char* const type = FieldOf(connection, MHD_HTTP_HEADER_CONTENT_TYPE);
-        if (type && strncasecmp(type, multipart.data(), multipart.size()) == 0) {
-            form = MHD_create_post_processor(connection, largestPartHead, &Exchange::TakePart, this);
-            marks.emplace(BoundaryOf(type));
+        if (!type || strncasecmp(type, multipart.data(), multipart.size()) != 0) {
+            Refuse(BadRequest, "No file", "it is no form of parts");
+            return;
         }
-        if (!form) Refuse(BadRequest, "No file", "it is no form of parts");
+        const std::optional<std::string_view> boundary = PlainBoundary(type);
+        if (!boundary) {
+            Refuse(BadRequest, "Bad form", "its form's type is not written plainly");
+            return;
+        }
+        form = MHD_create_post_processor(connection, largestPartHead, &Exchange::TakePart, this);
+        marks.emplace(*boundary);
+        if (!form) Refuse(BadRequest, "Bad form", "its form's boundary cannot be read");
     }
     Exchange(const Exchange&) = delete;
     ~Exchange() {
@@ -291,11 +309,6 @@ bool Begin(SaveStore& store, MHD_Connection* connection, std::string_view url, s
     }
     auto* const open = new Exchange(store, connection, route->kind);
     *exchange = open;
-    // A download may take as long as the exchange, though its client takes nothing for a while, as the
-    // game's own does while it writes what came.
-    if (route->kind == Kind::Download)
-        MHD_set_connection_option(connection, MHD_CONNECTION_OPTION_TIMEOUT,
-                                  static_cast<unsigned>(TransferHttpServer::exchangeTime.count()));
     // With no body to wait for, it is answered at once.
     return length > 0 || upload || open->Finish();
 }

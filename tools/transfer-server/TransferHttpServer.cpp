@@ -93,14 +93,24 @@ struct Callbacks {
         return queued;
     }
 
-    static void Completed(void*, MHD_Connection*, void** exchange, MHD_RequestTerminationCode code) {
-        EndTransfer(std::exchange(*exchange, nullptr), WhyUnfinished(code));
+    static void Completed(void*, MHD_Connection* connection, void** exchange,
+                          MHD_RequestTerminationCode code) {
+        const MHD_ConnectionInfo* const info =
+            MHD_get_connection_info(connection, MHD_CONNECTION_INFO_SOCKET_CONTEXT);
+        // The watchdog has said why it closed the connection.
+        const bool cut = info && info->socket_context &&
+                         static_cast<const TransferHttpServer::Tracked*>(info->socket_context)->cut;
+        EndTransfer(std::exchange(*exchange, nullptr), cut ? "" : WhyUnfinished(code));
     }
 
-    static std::string_view WhyUnfinished(MHD_RequestTerminationCode code) {
+    static std::string WhyUnfinished(MHD_RequestTerminationCode code) {
         switch (code) {
             case MHD_REQUEST_TERMINATED_COMPLETED_OK: return "";
-            case MHD_REQUEST_TERMINATED_TIMEOUT_REACHED: return "its client sent nothing for a while";
+            case MHD_REQUEST_TERMINATED_TIMEOUT_REACHED:
+                return fmt::format(
+                    "its client was too slow: it sent or took nothing for a while, or the "
+                    "exchange passed its {} s",
+                    TransferHttpServer::exchangeTime.count());
             case MHD_REQUEST_TERMINATED_DAEMON_SHUTDOWN: return "the server stopped";
             case MHD_REQUEST_TERMINATED_CLIENT_ABORT: return "its client closed the connection";
             default: return "its connection failed or missed its deadline";

@@ -27,7 +27,8 @@ void Complain(std::string line);
 /// line at most `largestField` bytes and all of them `largestHeadFieldsBytes`, or it is answered 431; the
 /// whole head, with the request line, must also fit in the connection's `connectionMemory`, or the library
 /// answers 431 itself. At most `connectionLimit` connections are served at once and `addressConnectionLimit`
-/// from one address; the library closes those past either as soon as they are taken.
+/// from one address; the library closes those past the second as soon as they are taken, and takes none past
+/// the first until one ends.
 class TransferHttpServer {
 public:
     static constexpr std::chrono::seconds headTime{5};
@@ -62,7 +63,8 @@ private:
         int socket;
         std::chrono::steady_clock::time_point opened;
         std::atomic<bool> headWhole = false;
-        bool cut = false;
+        /// Set by the watchdog once it has closed the connection and said why.
+        std::atomic<bool> cut = false;
     };
 
     /// Closes the connections past their deadlines until stopped.
