@@ -102,6 +102,10 @@ TEST(CampaignOfAGameThatEndsItself, ALayoutWithoutAPartThatTheCodeNeedsEndsItNam
          "Prefabs/Menu/CharaSelect.xml cannot be used: line 1: 'CharaSelect' has no <CharacterSelectJob> on "
          "it "
          "or below it"},
+        {"Prefabs/Sugoroku/DirectionSelect.xml",
+         "<DirectionSelectJob sealedColor=\"#808080\" hiddenAlpha=\"0.5\"/>", "",
+         "Prefabs/Sugoroku/DirectionSelect.xml cannot be used: line 2: 'DirectionSelect' has no "
+         "<DirectionSelectJob> on it or below it"},
         {"Ui/MapPlace.xml", "<ChapterMapButtonJob platePadding=\"12 6\"/>", "",
          "WorldMapButton.xml cannot be used: line 1: 'WorldMapButton' has no <ChapterMapButtonJob>"},
         {"Ui/Carousel.xml", "<ScrollView centerOnChild=\"true\"/>", "",
