@@ -69,8 +69,9 @@ private:
     }
 
     Routine AskItem() {
-        CreatePrefab::CreateMenu("ItemMenu");
-        ItemMenuJob::Required().Initialize(ItemMenuJob::selectIndex);
+        CreatePrefab::CreateMenu("ItemMenu")
+            ->RequireInChildren<ItemMenuJob>()
+            .Initialize(ItemMenuJob::selectIndex);
         co_yield Await<ItemMenuJob>();
         if (backAll || !ItemMenuJob::isSelect) {
             step = Step::Done;
@@ -85,8 +86,7 @@ private:
         count = 1;
         step = Step::Target;
         if (!UseItem::IsCountSelect(item->ID)) co_return;
-        CreatePrefab::CreateMenu("UseItemSelect");
-        UseItemSelectJob::Required().Initialize(item->ID);
+        CreatePrefab::CreateMenu("UseItemSelect")->RequireInChildren<UseItemSelectJob>().Initialize(item->ID);
         co_yield Await<UseItemSelectJob>();
         count = UseItemSelectJob::decideUseCount;
         if (!UseItemSelectJob::decision) step = Step::Menu;
@@ -95,8 +95,9 @@ private:
     Routine AskTarget() {
         step = Step::Confirm;
         if (!UseItem::IsSelectChara(item->ID)) co_return;
-        CreatePrefab::CreateMenu("CharaSelect");
-        CharacterSelectJob::Required().Initialize(CharacterSelectJob::SelectType::ItemUse, item->ID, 0);
+        CreatePrefab::CreateMenu("CharaSelect")
+            ->RequireInChildren<CharacterSelectJob>()
+            .Initialize(CharacterSelectJob::SelectType::ItemUse, item->ID, 0);
         co_yield Await<CharacterSelectJob>();
         step = CharacterSelectJob::selectYes ? Step::Use : Step::Menu;
     }

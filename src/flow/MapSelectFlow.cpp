@@ -48,8 +48,9 @@ Routine ReplayScene(int cutSceneId) {
     backdrop.buttonAction = [] {
         if (CutSceneJob* scene = CutSceneJob::instance()) scene->Stop();
     };
-    CreatePrefab::CreateMenu("CutSceneWindow0");
-    CutSceneJob::Required().Initialize(cutSceneId, /*demo=*/true, -1, 0);
+    CreatePrefab::CreateMenu("CutSceneWindow0")
+        ->RequireInChildren<CutSceneJob>()
+        .Initialize(cutSceneId, /*demo=*/true, -1, 0);
     co_yield CutSceneJob::WaitClosed();
     backdrop.SetDispButton(false);
     backdrop.buttonAction = {};
@@ -58,10 +59,10 @@ Routine ReplayScene(int cutSceneId) {
 
 Routine ViewEvents(int questId) {
     const Handle<Node> backdrop = CreatePrefab::CreateMenu("EventViewerBG");
+    backdrop->RequireInChildren<EventViewerBG>();
     ChapterMapJob::Required().MapDisp(false);
     while (true) {
-        CreatePrefab::CreateMenu("EventViewer");
-        EventViewerJob::Required().Initialize(questId);
+        CreatePrefab::CreateMenu("EventViewer")->RequireInChildren<EventViewerJob>().Initialize(questId);
         co_yield EventViewerJob::WaitClosed();
         if (EventViewerJob::playCutSceneID == EventViewerJob::noScene) break;
         co_yield ReplayScene(EventViewerJob::playCutSceneID);
@@ -74,16 +75,17 @@ Routine ShowQuestDetail(QuestChoice choice) {
     const int boardId = Masters().questMaster.Get(choice.questId).sugorokuMapId;
     co_yield Masters().questMapMasterList.LoadMaster(boardId);
     co_yield Masters().sugorokuMasterList.LoadMaster(boardId);
-    CreatePrefab::CreateMenu("QuestDetail");
-    QuestDetailJob::Required().Initialize(choice.chapterId, choice.questId, choice.offersEvents);
-    QuestDetailJob::Required().Reset();
+    QuestDetailJob& detail = CreatePrefab::CreateMenu("QuestDetail")->RequireInChildren<QuestDetailJob>();
+    detail.Initialize(choice.chapterId, choice.questId, choice.offersEvents);
+    detail.Reset();
     co_yield QuestDetailJob::WaitClosed();
 }
 
 Routine SelectParty(int questId) {
-    CreatePrefab::CreateMenu("CharaSelect");
-    CharacterSelectJob::Required().Initialize(CharacterSelectJob::SelectType::Party, 0, 0);
-    CharacterSelectJob::Required().SetQuest(questId, QuestDetailJob::questLevel);
+    CharacterSelectJob& select =
+        CreatePrefab::CreateMenu("CharaSelect")->RequireInChildren<CharacterSelectJob>();
+    select.Initialize(CharacterSelectJob::SelectType::Party, 0, 0);
+    select.SetQuest(questId, QuestDetailJob::questLevel);
     co_yield CharacterSelectJob::WaitClosed();
 }
 
@@ -125,8 +127,9 @@ Routine OpenChapterMap(int chapterId) {
         chapters.SetDispStartChapter(chapterId + 1, true);
         co_yield AnnounceChapter(chapterId);
     }
-    CreatePrefab::CreateMenu(fmt::format("ChapterMap{:02}", chapterId));
-    ChapterMapJob::Required().Initialize(chapterId);
+    CreatePrefab::CreateMenu(fmt::format("ChapterMap{:02}", chapterId))
+        ->RequireInChildren<ChapterMapJob>()
+        .Initialize(chapterId);
 }
 
 /// Ends with a quest confirmed, or with the chapter map closed.
@@ -183,7 +186,7 @@ Routine MapSelectSequence() {
     NaviJob::Required().SetMenuDisp(false);
     TopMenuJob::Required().DispQuestParent(false);
     co_yield WaitUntil(GlobalData::IsDoneLoad);
-    CreatePrefab::CreateMenu("WorldMap");
+    CreatePrefab::CreateMenu("WorldMap")->RequireInChildren<WorldMapJob>();
     PressFF::SetPause(true);
     // The map's pending scenes and pop-ups would play over the main menu or the quit question.
     co_yield WaitUntil([] { return WorldMapJob::Required().enableButton(); });

@@ -60,8 +60,7 @@ Routine EquipListSequence() {
     bool entered = false;
     while (!entered) {
         ShowOnlyBack();
-        CreatePrefab::CreateMenu("EquipList");
-        EquipListJob::Required().Initialize(category, index);
+        CreatePrefab::CreateMenu("EquipList")->RequireInChildren<EquipListJob>().Initialize(category, index);
         co_yield EquipListJob::WaitClosed();
         if (EquipListJob::JumpQuestID == 0) break;
 
@@ -78,8 +77,9 @@ Routine EquipListSequence() {
 Routine CrystalSequence() {
     // Not the default pause, which the first of the shop's messages would lift as it closed.
     Flick::Pause(true, PauseType::Menu);
-    CreatePrefab::CreateMenu("ExchangeItems");
-    ShopMenuJob::Required().Initialize(ShopMenuJob::crystalShopId);
+    CreatePrefab::CreateMenu("ExchangeItems")
+        ->RequireInChildren<ShopMenuJob>()
+        .Initialize(ShopMenuJob::crystalShopId);
     co_yield ShopMenuJob::WaitClosed();
     co_yield NextFrame;
     Flick::Pause(false, PauseType::Menu);

@@ -78,8 +78,9 @@ private:
 
     Routine SelectCharacter() {
         for (const auto tutorial : tutorials) TutorialCursor::DispCursor(tutorial, selectionTutorialStep);
-        CreatePrefab::CreateMenu("CharaSelect");
-        CharacterSelectJob::Required().Initialize(selectType, 0, currentTroopIndex);
+        CreatePrefab::CreateMenu("CharaSelect")
+            ->RequireInChildren<CharacterSelectJob>()
+            .Initialize(selectType, 0, currentTroopIndex);
         NaviJob::Required().backAllAction = [] {
             if (CharacterSelectJob* screen = CharacterSelectJob::instance()) screen->SetClose();
         };
@@ -93,9 +94,9 @@ private:
 
     Routine EditTroop() {
         for (const auto tutorial : tutorials) TutorialCursor::DispCursor(tutorial, editorTutorialStep);
-        CreatePrefab::CreateMenu("TroopEdit");
-        TroopEditJob::Required().Initialize(*editCharaData, editTroopData, std::exchange(initEdit, false),
-                                            currentTroopIndex);
+        CreatePrefab::CreateMenu("TroopEdit")
+            ->RequireInChildren<TroopEditJob>()
+            .Initialize(*editCharaData, editTroopData, std::exchange(initEdit, false), currentTroopIndex);
         co_yield WaitClosedOrBackAll<TroopEditJob>();
         if (flow == Step::End) co_return;
 
@@ -113,10 +114,11 @@ private:
 
     Routine ShowFigure() {
         TutorialCursor::DispCursor(TutorialCursor::Type::Equip, detailTutorialStep);
-        CreatePrefab::CreateMenu("FigureDetail");
+        FigureDetailJob& detail =
+            CreatePrefab::CreateMenu("FigureDetail")->RequireInChildren<FigureDetailJob>();
         TroopFigureData* entry = &editTroopData->FindTroopFigureData(TroopEditJob::dispFigureId);
-        FigureDetailJob::Required().Initialize(*editCharaData->GetCharacterMaster(), {editTroopData, entry},
-                                               TroopEditJob::dispFigureLevel);
+        detail.Initialize(*editCharaData->GetCharacterMaster(), {editTroopData, entry},
+                          TroopEditJob::dispFigureLevel);
         flow = Step::Editor;
         co_yield WaitClosedOrBackAll<FigureDetailJob>();
     }

@@ -228,13 +228,15 @@ TEST_F(Sound, AMissingOrDamagedSoundIsNamedOnceOnStandardError) {
     }
     const std::string output = testing::internal::GetCapturedStderr();
     const std::vector<std::string_view> told = Split(output, '\n');
-    const std::string folder = resources.string();
-    EXPECT_THAT(told,
-                testing::UnorderedElementsAre(
-                    HasSubstr(": the sound Gone is in no sound bundle; it is not played"),
-                    HasSubstr(folder + "/Sound/SE/Noise.ogg cannot be decoded; it is not played"),
-                    HasSubstr(folder + "/Sound/SE/Torn.ogg cannot be decoded; it is not played"),
-                    HasSubstr(folder + "/Sound/BGM/Empty.ogg cannot be decoded; it is not played"), ""));
+    // A damaged file is named by its resource path, as a picture is, and counted once as an error.
+    const std::string damaged[] = {"the sound Sound/SE/Noise.ogg cannot be decoded; it is not played",
+                                   "the sound Sound/SE/Torn.ogg cannot be decoded; it is not played",
+                                   "the music Sound/BGM/Empty.ogg cannot be decoded; it is not played"};
+    EXPECT_THAT(told, testing::UnorderedElementsAre(
+                          HasSubstr(": the sound Gone is in no sound bundle; it is not played"),
+                          HasSubstr(": " + damaged[0]), HasSubstr(": " + damaged[1]),
+                          HasSubstr(": " + damaged[2]), ""));
+    for (const std::string& line : damaged) EXPECT_EQ(std::ranges::count(errors.lines, line), 1) << line;
 }
 
 TEST_F(Sound, ASourceSeeksAndPlaysOnWhileMuted) {

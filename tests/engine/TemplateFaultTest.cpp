@@ -124,6 +124,15 @@ TEST_F(TemplateFaults, ATemplateIsRefusedAtEveryCopyNotOnlyTheFirst) {
     ExpectErrors({"Tests/Barr.xml: not found", "MissingInclude.xml:2"});
 }
 
+TEST_F(TemplateFaults, AClipThatCannotBeBuiltIsRefusedAtEveryCopyOfItsTemplate) {
+    // The clips are parsed for the first copy and kept for the next, and the fault with them.
+    for (int copy = 0; copy < 3; ++copy) {
+        EXPECT_EQ(RefusalOf([&] { Instantiate("Tests/BadClip", Engine::Get().SceneRoot()); }),
+                  "Tests/BadClip.xml:4: no part named 'Leg' fits this");
+    }
+    ExpectErrors({"BadClip.xml:4"});
+}
+
 TEST_F(TemplateFaults, WhatTheCodeRequiresOfALayoutNamesItsTemplateAndNode) {
     const Node* widgets = Show("Widgets");
     const Node& strip = widgets->Require("strip");

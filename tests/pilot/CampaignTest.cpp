@@ -89,6 +89,23 @@ TEST(CampaignOfAGameThatEndsItself, ALayoutWithoutAPartThatTheCodeNeedsEndsItNam
          "", "Scenes/Menu.xml cannot be used: nothing in the scene has a <MenuRoot>"},
         {"Prefabs/NaviBar.xml", "<NaviJob/>", "",
          "Prefabs/NaviBar.xml cannot be used: line 1: 'NaviBar' has no <NaviJob> on it or below it"},
+        // Each made by the flow that then drives it, which names the layout that it made.
+        {"Prefabs/Menu/WorldMap.xml", "<WorldMapJob/>", "",
+         "Prefabs/Menu/WorldMap.xml cannot be used: line 1: 'WorldMap' has no <WorldMapJob> on it or below "
+         "it"},
+        {"Prefabs/Menu/QuestDetail.xml", "<QuestDetailJob/>", "",
+         "Prefabs/Menu/QuestDetail.xml cannot be used: line 1: 'QuestDetail' has no <QuestDetailJob> on it "
+         "or "
+         "below it"},
+        {"Prefabs/Menu/CharaSelect.xml",
+         "<CharacterSelectJob enableUseButtonColor=\"white\" disableUseButtonColor=\"#9a96a0b0\"/>", "",
+         "Prefabs/Menu/CharaSelect.xml cannot be used: line 1: 'CharaSelect' has no <CharacterSelectJob> on "
+         "it "
+         "or below it"},
+        {"Prefabs/Sugoroku/DirectionSelect.xml",
+         "<DirectionSelectJob sealedColor=\"#808080\" hiddenAlpha=\"0.5\"/>", "",
+         "Prefabs/Sugoroku/DirectionSelect.xml cannot be used: line 2: 'DirectionSelect' has no "
+         "<DirectionSelectJob> on it or below it"},
         {"Ui/MapPlace.xml", "<ChapterMapButtonJob platePadding=\"12 6\"/>", "",
          "WorldMapButton.xml cannot be used: line 1: 'WorldMapButton' has no <ChapterMapButtonJob>"},
         {"Ui/Carousel.xml", "<ScrollView centerOnChild=\"true\"/>", "",

@@ -92,7 +92,10 @@ Routine BGMPlayer::PlayBGMResource(std::string filename, LoopPoints loop) {
     const auto file = Resources::Find(bgmResourceFolder + filename);
     if (file) {
         clip = AudioClip::FromFile(*file);
-        if (!clip) Log::TellOnce("the music {} cannot be decoded; it is not played", file->string());
+        if (!clip) {
+            Log::TellErrorOnce("the music {}{}{} cannot be decoded; it is not played", bgmResourceFolder,
+                               filename, file->extension().string());
+        }
     } else {
         co_yield AssetBundleManager::LoadAssetAsyncAudioClip(
             filename, [&](AudioClip found) { clip = std::move(found); });

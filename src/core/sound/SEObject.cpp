@@ -21,7 +21,10 @@ std::optional<AudioClip> FindEffect(const std::string& filename) {
     const auto packaged = Resources::Find(SEFolder + filename);
     if (!packaged) return AssetBundleManager::LoadAudioClip(filename);
     std::optional<AudioClip> clip = AudioClip::FromFile(*packaged);
-    if (!clip) Log::TellOnce("the sound {} cannot be decoded; it is not played", packaged->string());
+    if (!clip) {
+        Log::TellErrorOnce("the sound {}{}{} cannot be decoded; it is not played", SEFolder, filename,
+                           packaged->extension().string());
+    }
     return clip;
 }
 

@@ -44,9 +44,7 @@ Node* SpriteAnim::SetInstance(std::string_view part, std::string_view templatePa
 }
 
 void SpriteAnim::Bind(Binder& binder) {
-    std::any& parsed = binder.element.parsed;
-    if (!parsed.has_value()) parsed.emplace<ClipSet>(binder.element, *node());
-    clips = std::any_cast<ClipSet>(&parsed);
+    clips = &ParseOnce<ClipSet>(binder.element, [&] { return ClipSet(binder.element, *node()); });
 }
 
 void SpriteAnim::Awake() {

@@ -48,12 +48,13 @@ void Tell(std::string line) {
     std::fflush(stderr);
 }
 
-void TellOnce(std::string line) {
+bool TellOnce(std::string line) {
     {
         const std::scoped_lock lock(toldLock);
-        if (!told.insert(line).second) return;
+        if (!told.insert(line).second) return false;
     }
     Tell(std::move(line));
+    return true;
 }
 
 void EnableOutput(bool enable) {

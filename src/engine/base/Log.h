@@ -45,11 +45,20 @@ void Tell(fmt::format_string<Args...> format, Args&&... args) {
 
 /// As `Tell`, but a line that was told already in this run of the game is not told again: for a file that
 /// is missing or damaged, which is wanted again each time it would be shown or heard. Safe on any thread.
-void TellOnce(std::string line);
+/// Gives whether the line was told now.
+bool TellOnce(std::string line);
 
 template <class... Args>
-void TellOnce(fmt::format_string<Args...> format, Args&&... args) {
-    TellOnce(fmt::format(format, std::forward<Args>(args)...));
+bool TellOnce(fmt::format_string<Args...> format, Args&&... args) {
+    return TellOnce(fmt::format(format, std::forward<Args>(args)...));
+}
+
+/// As `TellOnce`, and the line is kept as an error for every `Capture` the one time that it is told: for a
+/// resource that the game goes on without, which a check of the game must count as it counts the others.
+template <class... Args>
+void TellErrorOnce(fmt::format_string<Args...> format, Args&&... args) {
+    std::string line = fmt::format(format, std::forward<Args>(args)...);
+    if (TellOnce(line)) Record(Level::Error, std::move(line));
 }
 
 /// Collects the lines of at least a level that are written while it lives.

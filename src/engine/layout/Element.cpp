@@ -133,6 +133,10 @@ FaultWatch::~FaultWatch() {
     innermostWatch = outer;
 }
 
+void FaultWatch::Tell(const ResourceFault& fault) {
+    if (innermostWatch && !innermostWatch->first) innermostWatch->first.emplace(fault);
+}
+
 void FaultWatch::ThrowIfAny() const {
     if (first) throw *first;
 }

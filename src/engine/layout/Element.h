@@ -25,7 +25,7 @@ struct Element {
     std::string text;
     std::string file;
     int line = 0;
-    /// What a reader has parsed from it, kept for the next copy of the template.
+    /// What a reader has parsed from it, kept for the next copy of the template by `ParseOnce`.
     mutable std::any parsed;
 
     /// The root element of a resource; nothing, with the reason logged, when it is missing or malformed.
@@ -56,6 +56,9 @@ public:
     /// Throws the first fault, if there was one.
     void ThrowIfAny() const;
     const std::optional<ResourceFault>& First() const { return first; }
+    /// Gives the innermost watch a fault met before, as `Element::Fail` would, but logs nothing: the line
+    /// was told when the fault was met.
+    static void Tell(const ResourceFault& fault);
 
 private:
     friend struct Element;
@@ -63,5 +66,24 @@ private:
     FaultWatch* outer;
     std::optional<ResourceFault> first;
 };
+
+/// What `make` parses from an element, built for the first copy of its template and kept in `parsed` for
+/// the next, with the first fault met while building it: each later copy is given that fault again, so a
+/// template is refused at every copy as at the first, not built from a parse that lacks the bad part.
+template <class T, class Make>
+const T& ParseOnce(const Element& element, Make make) {
+    struct Kept {
+        T value;
+        std::optional<ResourceFault> fault;
+    };
+    if (!element.parsed.has_value()) {
+        const FaultWatch watch;
+        T value = make();
+        element.parsed.emplace<Kept>(Kept{std::move(value), watch.First()});
+    }
+    const Kept& kept = std::any_cast<const Kept&>(element.parsed);
+    if (kept.fault) FaultWatch::Tell(*kept.fault);
+    return kept.value;
+}
 
 }  // namespace Ombrisel2

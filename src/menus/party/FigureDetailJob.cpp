@@ -108,12 +108,12 @@ Routine FigureDetailJob::SelectEquipWait(int category, int slot) {
     hint->SetActive(false);
     // They stay in sight above the other screen, but out of reach.
     for (Node* button : {levelDownButton, levelUpButton}) button->SetActive(false);
-    CreatePrefab::CreateMenu("ChangeEquip");
-    ChangeEquipJob::Required().Initialize(troopFigureData->equipId, category, Unlocked().GetEquipRarity(slot),
-                                          troopFigureData->figureId, slot,
-                                          [self = Handle<FigureDetailJob>(this)](int equipId) {
-                                              if (self) self->DispEquipCompare(equipId);
-                                          });
+    CreatePrefab::CreateMenu("ChangeEquip")
+        ->RequireInChildren<ChangeEquipJob>()
+        .Initialize(troopFigureData->equipId, category, Unlocked().GetEquipRarity(slot),
+                    troopFigureData->figureId, slot, [self = Handle<FigureDetailJob>(this)](int equipId) {
+                        if (self) self->DispEquipCompare(equipId);
+                    });
     co_yield ChangeEquipJob::WaitClosed();
 
     if (ChangeEquipJob::equipRemove) {

@@ -85,8 +85,7 @@ Routine SugorokuFlowJob::SetUpBattle(int enemyId, bool isBoss, bool fromCutScene
 }
 
 Routine SugorokuFlowJob::AskToFight(bool fromCutScene) {
-    CreatePrefab::CreateMenu("VsScreen");
-    VsScreenJob::Required().Initialize(fromCutScene);
+    CreatePrefab::CreateMenu("VsScreen")->RequireInChildren<VsScreenJob>().Initialize(fromCutScene);
     co_yield NextFrame;
     while (!VsScreenJob::isEnd) co_yield NextFrame;
 

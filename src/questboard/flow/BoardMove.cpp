@@ -42,7 +42,8 @@ Routine SugorokuFlowJob::DirectionSelectSequence() {
     // A restart may have left the choice of a move that was undone, or the step of a menu's shop.
     Run().direction = Direction::None;
     SetEventStep(0);
-    CreatePrefab::CreateSugoroku("DirectionSelect");
+    // Waited for until it closes: a layout without it would be waited for with no end.
+    CreatePrefab::CreateSugoroku("DirectionSelect")->RequireInChildren<DirectionSelectJob>();
     // A save that is loaded from the settings brings a direction of its own, which is no answer.
     while (DirectionSelectJob::instance() || Run().direction == Direction::None) {
         LiveSave().achievementData.CheckLevelUpAll();

@@ -41,8 +41,9 @@ const std::string& PrizeIcon(int id, TreasureType type) {
 }  // namespace
 
 Routine SugorokuFlowJob::ShowCutScene(int cutSceneId, int subId, int startIndex) {
-    CreatePrefab::CreateMenu("CutSceneWindow0");
-    CutSceneJob::Required().Initialize(cutSceneId, false, subId, startIndex);
+    CreatePrefab::CreateMenu("CutSceneWindow0")
+        ->RequireInChildren<CutSceneJob>()
+        .Initialize(cutSceneId, false, subId, startIndex);
     return CutSceneJob::WaitClosed();
 }
 

@@ -30,8 +30,7 @@ Routine AwaitAnswer() {
 }
 
 Routine ShowPartyWindow(const char* key, WindowType type) {
-    CreatePrefab::CreateMenu(key);
-    QuestInfoWindowJob::Required().Initialize(type);
+    CreatePrefab::CreateMenu(key)->RequireInChildren<QuestInfoWindowJob>().Initialize(type);
     return QuestInfoWindowJob::WaitClosed();
 }
 
@@ -103,8 +102,7 @@ Routine SugorokuFlowJob::RecoverSequence() {
 Routine SugorokuFlowJob::InfoSequence() {
     if (EventStep() != InfoStep::Show) co_return EndEvent();
     co_yield PlayFieldAnimation();
-    CreateDetail(ToInt(PanelEffect::Info));
-    InfoPanelJob::Required().Initialize(Panel().effectText);
+    CreateDetail(ToInt(PanelEffect::Info))->RequireInChildren<InfoPanelJob>().Initialize(Panel().effectText);
     co_yield AwaitAnswer();
 }
 
@@ -121,8 +119,9 @@ Routine SugorokuFlowJob::ShopSequence() {
         co_yield PlayFieldAnimation();
         co_yield AskToEnter(Panel());
     } else if (EventStep() == ShopStep::Menu) {
-        CreatePrefab::CreateMenu("ShopMenu");
-        ShopMenuJob::Required().Initialize(Panel().effectParam);
+        CreatePrefab::CreateMenu("ShopMenu")
+            ->RequireInChildren<ShopMenuJob>()
+            .Initialize(Panel().effectParam);
         co_yield AwaitAnswer();
     } else {
         EndEvent();
@@ -134,8 +133,7 @@ Routine SugorokuFlowJob::BlacksmithSequence() {
         co_yield PlayFieldAnimation();
         co_yield AskToEnter(Panel());
     } else if (EventStep() == ShopStep::Menu) {
-        CreatePrefab::CreateMenu("BlacksmithMenu");
-        BlacksmithMenuJob::Required().Initialize();
+        CreatePrefab::CreateMenu("BlacksmithMenu")->RequireInChildren<BlacksmithMenuJob>().Initialize();
         co_yield AwaitAnswer();
     } else {
         EndEvent();

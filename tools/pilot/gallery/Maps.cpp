@@ -3,6 +3,7 @@
 #include "flow/map/ChapterMapJob.h"
 #include "flow/map/EventViewerBG.h"
 #include "flow/map/EventViewerJob.h"
+#include "flow/map/WorldMapJob.h"
 #include "pilot/Staging.h"
 #include "pilot/gallery/Gallery.h"
 #include "shell/cutscene/CutSceneJob.h"
@@ -34,15 +35,17 @@ void Reach(SaveData& save, int chapter) {
 
 void ShowWorld(Gallery& gallery, const std::string& name, const Staging::Prepare& prepare) {
     Staging::OpenEmptyMenu(gallery.pilot, prepare);
-    CreatePrefab::CreateMenu("WorldMap");
+    // Required where it is made, so that a map without its component is named rather than waited for.
+    CreatePrefab::CreateMenu("WorldMap")->RequireInChildren<WorldMapJob>();
     gallery.Shot(name);
 }
 
 void ShowChapter(Gallery& gallery, const std::string& name, int chapter, const Staging::Prepare& prepare) {
     Staging::OpenEmptyMenu(gallery.pilot, prepare);
-    CreatePrefab::CreateMenu(fmt::format("ChapterMap{:02}", chapter));
+    ChapterMapJob& map =
+        CreatePrefab::CreateMenu(fmt::format("ChapterMap{:02}", chapter))->RequireInChildren<ChapterMapJob>();
     NaviJob::Required().SetMenuDisp(false);
-    ChapterMapJob::Required().Initialize(chapter);
+    map.Initialize(chapter);
     gallery.Shot(name, 90);
 }
 
@@ -66,9 +69,9 @@ const Gallery::Wing maps("maps", [](Gallery& gallery) {
                            [](SaveData& save) { save.questDataList.AddPlayedCutScene(firstQuestOpening); });
     NaviJob::Required().SetMenuDisp(false);
     CreatePrefab::CreateMenu("EventViewerBG");
-    CreatePrefab::CreateMenu("EventViewer");
+    EventViewerJob& viewer = CreatePrefab::CreateMenu("EventViewer")->RequireInChildren<EventViewerJob>();
     EventViewerJob::playCutSceneID = firstQuestOpening;
-    EventViewerJob::Required().Initialize(firstQuest);
+    viewer.Initialize(firstQuest);
     gallery.Shot("events");
 
     pilot.Tap("playButton");

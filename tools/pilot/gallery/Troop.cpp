@@ -42,8 +42,9 @@ void OpenStage(Pilot& pilot) {
 
 void OpenSelection(Pilot& pilot, SelectType type, int itemId) {
     OpenStage(pilot);
-    CreatePrefab::CreateMenu("CharaSelect");
-    CharacterSelectJob::Required().Initialize(type, itemId, 0);
+    CreatePrefab::CreateMenu("CharaSelect")
+        ->RequireInChildren<CharacterSelectJob>()
+        .Initialize(type, itemId, 0);
 }
 
 const Gallery::Wing troop("troop", [](Gallery& gallery) {
