@@ -63,6 +63,7 @@ void AddLine(Index& index, std::string_view line, int row) {
     const auto refuse = [&](std::string_view why) {
         Log::Tell("the resource {} cannot be used at line {}: {}; the sprite {} is not drawn", indexFile, row,
                   why, cells[0]);
+        Log::Error("Not found sprite {} at line {} of {}", cells[0], row, indexFile);
         index.damaged.emplace(cells[0]);
     };
     if (cells.size() != 2 + n.size())
