@@ -38,15 +38,17 @@ bool IsWithin(const Rect& inner, const Rect& outer) {
 /// sheet is known once the sheet is decoded. Written so that a number that is not one fails too.
 std::string CheckNumbers(const SpriteInfo& sprite) {
     const Rect huge{Vec2(-largest), Vec2(largest)};
-    if (!IsOrdered(sprite.frame) || !IsWithin(sprite.frame, huge))
+    // A frame of no size would be scaled by its inverse to fit a box.
+    const Rect& frame = sprite.frame;
+    if (!(frame.min.x < frame.max.x && frame.min.y < frame.max.y) || !IsWithin(frame, huge)) {
         return fmt::format("its frame is no box within {} units", largest);
-    if (!IsOrdered(sprite.ink) || !IsWithin(sprite.ink, sprite.frame))
-        return "its ink reaches outside its frame";
+    }
+    if (!IsOrdered(sprite.ink) || !IsWithin(sprite.ink, frame)) return "its ink reaches outside its frame";
     if (!IsOrdered(sprite.pixels) || !IsWithin(sprite.pixels, {Vec2(0), Vec2(largest)})) {
         return fmt::format("its pixels are no box within {} of a sheet", largest);
     }
     const Vec4& slice = sprite.slice;
-    const Vec2 size = sprite.frame.Size();
+    const Vec2 size = frame.Size();
     const bool sliced = slice[0] >= 0 && slice[1] >= 0 && slice[2] >= 0 && slice[3] >= 0 &&
                         slice[0] + slice[2] <= size.x && slice[1] + slice[3] <= size.y;
     if (!sliced) return "its borders do not fit inside its frame";
