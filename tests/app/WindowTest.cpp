@@ -241,6 +241,7 @@ TEST_F(WindowTest, APictureOrASoundThatIsMissingOrDamagedIsLeftOutAndNamedOnce) 
     std::string flat = picture;
     flat.replace(8, 4, std::string("\0\0\0\x08", 4));
     const std::string row = "Title_Scene\tAtlases/scenes/Title\t0\t-640\t360\t-0\t0\t-640\t360\t-0\t4\t4\t";
+    const std::string teal = "Button_Teal\tAtlases/ui/Kit\t0\t-40\t28\t-0\t";
     const struct {
         std::string path;
         std::optional<std::string> text;
@@ -256,6 +257,24 @@ TEST_F(WindowTest, APictureOrASoundThatIsMissingOrDamagedIsLeftOutAndNamedOnce) 
          "the resource Atlases/index cannot be used at line 556: 'abc' is no number; the sprite Title_Scene "
          "is "
          "not drawn"},
+        // Rows whose numbers read but cannot be drawn from; the layouts and styles that name their sprites
+        // go on without them.
+        {"Atlases/index",
+         ReplaceAll(index, "Title_Scene\tAtlases/scenes/Title\t0\t-640\t360\t-0\t0\t-640\t360",
+                    "Title_Scene\tAtlases/scenes/Title\t0\t-640\t360\t-0\t0\t-640\t1e30"),
+         "the resource Atlases/index cannot be used at line 556: its ink reaches outside its frame; the "
+         "sprite "
+         "Title_Scene is not drawn"},
+        {"Atlases/index", ReplaceAll(index, teal + "0\t-40", teal + "abc\t-40"),
+         "line 840: 'abc' is no number; the sprite Button_Teal is not drawn"},
+        {"Atlases/index",
+         ReplaceAll(index, teal + "0\t-40\t28\t-0\t256\t4\t340\t124\t10",
+                    teal + "0\t-40\t28\t-0\t256\t4\t340\t124\t2147483647"),
+         "line 840: its borders do not fit inside its frame; the sprite Button_Teal is not drawn"},
+        {"Atlases/index",
+         ReplaceAll(index, "Icon_HP\tAtlases/ui/Icons\t-8\t-8\t8\t8",
+                    "Icon_HP\tAtlases/ui/Icons\t-8\t-8\t8\t1e9"),
+         "line 828: its frame is no box within 16384 units; the sprite Icon_HP is not drawn"},
         {music, "", music + " cannot be decoded; it is not played"},
     };
     for (const auto& [path, text, told] : cases) {
@@ -271,8 +290,13 @@ TEST_F(WindowTest, APictureOrASoundThatIsMissingOrDamagedIsLeftOutAndNamedOnce) 
         // The title is drawn, and its music asked for, many times over in these seconds.
         EXPECT_TRUE(Eventually([&] { return OnWindow("getwindowname") == "Ombrisel2\n"; }));
         std::this_thread::sleep_for(3s);
-        game->Terminate();
+        // Still running, with no other line: nothing that names what was left out is at fault.
+        EXPECT_EQ(game->Terminate(), 0);
         const std::string output = game->ReadAll();
+        EXPECT_EQ(std::ranges::count(Split(output, '\n'), true,
+                                     [](std::string_view line) { return line.starts_with("ombrisel2: "); }),
+                  1)
+            << output;
         EXPECT_EQ(std::ranges::count(Split(output, '\n'), true,
                                      [&](std::string_view line) {
                                          return line.starts_with("ombrisel2: ") &&

@@ -24,7 +24,9 @@ std::optional<Track::Key> ParseKey(std::string_view text, Property property, std
     if (!frame || *frame < 0 || *frame > lastFrame || !ease) return std::nullopt;
     if (property == Property::Image) {
         const SpriteInfo* image = SpriteAtlas::Find(pieces[1]);
-        return image ? std::optional(Track::Key{*frame, 0, image}) : std::nullopt;
+        // A sprite left out of the index is shown as nothing.
+        const bool known = image || SpriteAtlas::IsDamaged(pieces[1]);
+        return known ? std::optional(Track::Key{*frame, 0, image}) : std::nullopt;
     }
     const std::optional<float> value = ParseFloat(pieces[1]);
     if (!value || *value < keyValues.least || *value > keyValues.most) return std::nullopt;

@@ -88,9 +88,12 @@ bool Binder::Read(Color& value, std::string_view name) const {
 }
 
 bool Binder::Read(const SpriteInfo*& value, std::string_view name) const {
-    return ReadWith(value, name, "a sprite", [](const std::string& text) {
+    return ReadWith(value, name, "a sprite", [](const std::string& text) -> std::optional<const SpriteInfo*> {
         const SpriteInfo* sprite = SpriteAtlas::Find(text);
-        return sprite ? std::optional(sprite) : std::nullopt;
+        // A sprite whose line of the index was told and left out is drawn as nothing, as is one whose sheet
+        // is missing: the layout that names it is not at fault.
+        if (sprite || SpriteAtlas::IsDamaged(text)) return sprite;
+        return std::nullopt;
     });
 }
 

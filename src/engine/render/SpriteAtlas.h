@@ -30,9 +30,13 @@ struct SpriteInfo {
 /// The index of all sprites, read from the resource "Atlases/index" on first use.
 namespace SpriteAtlas {
 
-/// Null when there is no such sprite. A line of the index that cannot be read is told on standard error,
-/// naming its line, and its sprite is left out.
+/// Null when there is no such sprite. A line of the index that cannot be read, or whose numbers do not fit
+/// each other, is told on standard error, naming its line, and its sprite is left out.
 const SpriteInfo* Find(std::string_view name);
+
+/// The sprite is named only by lines of the index that were left out. What names it goes on without it, as
+/// without a sprite whose sheet is missing, since the line has been told already.
+bool IsDamaged(std::string_view name);
 
 /// The first sprite of that sheet, in the order of the index, whose pixels do not lie inside a sheet of that
 /// many pixels; null when all of them do.

@@ -41,7 +41,8 @@ std::vector<Symbol> ParseMarkup(std::string_view text) {
         if (const size_t length = ApplyTag(text, colors)) {
             text.remove_prefix(length);
         } else if (const Styles::Icon* icon = IconAt(text)) {
-            symbols.push_back({iconCode, icon->sprite});
+            // One whose sprite was left out of the index is drawn as nothing.
+            if (icon->sprite) symbols.push_back({iconCode, icon->sprite});
             text.remove_prefix(icon->token.size());
         } else {
             const std::string_view run = text.substr(0, text.find_first_of("[i", 1));

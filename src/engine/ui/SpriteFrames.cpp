@@ -7,7 +7,11 @@ namespace Ombrisel2 {
 
 void SpriteFrames::SetPrefix(const std::string& prefix) {
     frames.clear();
-    while (const SpriteInfo* frame = SpriteAtlas::Find(prefix + std::to_string(frames.size()))) {
+    // A frame whose line of the index was left out is drawn as nothing, and the frames after it still count.
+    for (;;) {
+        const std::string name = prefix + std::to_string(frames.size());
+        const SpriteInfo* frame = SpriteAtlas::Find(name);
+        if (!frame && !SpriteAtlas::IsDamaged(name)) break;
         frames.push_back(frame);
     }
 }
