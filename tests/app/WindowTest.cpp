@@ -262,9 +262,12 @@ TEST_F(WindowTest, APictureOrASoundThatIsMissingOrDamagedIsLeftOutAndNamedOnce) 
         {"Atlases/index",
          ReplaceAll(index, "Title_Scene\tAtlases/scenes/Title\t0\t-640\t360\t-0\t0\t-640\t360",
                     "Title_Scene\tAtlases/scenes/Title\t0\t-640\t360\t-0\t0\t-640\t1e30"),
-         "the resource Atlases/index cannot be used at line 556: its ink reaches outside its frame; the "
-         "sprite "
-         "Title_Scene is not drawn"},
+         "the resource Atlases/index cannot be used at line 556: its ink is no box inside its frame; the "
+         "sprite Title_Scene is not drawn"},
+        {"Atlases/index",
+         ReplaceAll(index, "Title_Scene\tAtlases/scenes/Title\t0\t-640\t360\t-0\t0\t-640\t360",
+                    "Title_Scene\tAtlases/scenes/Title\t0\t-640\t360\t-0\t0\t-640\t0"),
+         "line 556: its ink is no box inside its frame; the sprite Title_Scene is not drawn"},
         {"Atlases/index", ReplaceAll(index, teal + "0\t-40", teal + "abc\t-40"),
          "line 840: 'abc' is no number; the sprite Button_Teal is not drawn"},
         {"Atlases/index",

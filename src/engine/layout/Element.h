@@ -70,12 +70,16 @@ private:
 /// What `make` parses from an element, built for the first copy of its template and kept in `parsed` for
 /// the next, with the first fault met while building it: each later copy is given that fault again, so a
 /// template is refused at every copy as at the first, not built from a parse that lacks the bad part.
+template <class T>
+struct KeptParse {
+    T value;
+    std::optional<ResourceFault> fault;
+};
+
 template <class T, class Make>
 const T& ParseOnce(const Element& element, Make make) {
-    struct Kept {
-        T value;
-        std::optional<ResourceFault> fault;
-    };
+    // Of `T` alone, so that every reader of the same kind finds what another kept.
+    using Kept = KeptParse<T>;
     if (!element.parsed.has_value()) {
         const FaultWatch watch;
         T value = make();

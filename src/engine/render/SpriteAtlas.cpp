@@ -43,7 +43,11 @@ std::string CheckNumbers(const SpriteInfo& sprite) {
     if (!(frame.min.x < frame.max.x && frame.min.y < frame.max.y) || !IsWithin(frame, huge)) {
         return fmt::format("its frame is no box within {} units", largest);
     }
-    if (!IsOrdered(sprite.ink) || !IsWithin(sprite.ink, frame)) return "its ink reaches outside its frame";
+    // A sliced sprite is drawn at the density of its pixels over its ink.
+    if (!(sprite.ink.min.x < sprite.ink.max.x && sprite.ink.min.y < sprite.ink.max.y) ||
+        !IsWithin(sprite.ink, frame)) {
+        return "its ink is no box inside its frame";
+    }
     if (!IsOrdered(sprite.pixels) || !IsWithin(sprite.pixels, {Vec2(0), Vec2(largest)})) {
         return fmt::format("its pixels are no box within {} of a sheet", largest);
     }
@@ -65,7 +69,9 @@ void AddLine(Index& index, std::string_view line, int row) {
     const auto refuse = [&](std::string_view why) {
         Log::Tell("the resource {} cannot be used at line {}: {}; the sprite {} is not drawn", indexFile, row,
                   why, cells[0]);
-        Log::Error("Not found sprite {} at line {} of {}", cells[0], row, indexFile);
+        // Counted among the errors, and told once, above.
+        Log::Record(Log::Level::Error,
+                    fmt::format("Damaged sprite {} at line {} of {}", cells[0], row, indexFile));
         index.damaged.emplace(cells[0]);
     };
     if (cells.size() != 2 + n.size())

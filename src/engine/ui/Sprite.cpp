@@ -19,7 +19,9 @@ Rect LeftShare(Rect rect, float share) {
 void Sprite::SetImage(std::string_view name) {
     if (name == ImageName()) return;
     image = SpriteAtlas::Find(name);
-    if (!image && !name.empty()) Log::Error("Not found sprite {} for {}", name, node()->Path());
+    // A sprite whose row was left out as damaged has been told already.
+    if (!image && !name.empty() && !SpriteAtlas::IsDamaged(name))
+        Log::Error("Not found sprite {} for {}", name, node()->Path());
 }
 
 void Sprite::Bind(Binder& binder) {
