@@ -181,8 +181,16 @@ TEST_F(WindowTest, AQuitWhoseSaveFailsSaysSoAndEndsWithAFailingStatus) {
     fs::remove_all(pilot.Home());
     Files::WriteSafely(pilot.Home(), "a file in the folder's place, which stops even root");
     EXPECT_EQ(game->Terminate(), Global::unsavedExitStatus);
-    EXPECT_EQ(game->ReadAll(), fmt::format("ombrisel2: the game could not be saved to {}: Not a directory\n",
-                                           (pilot.Home() / "savedata.dat").string()));
+    // Each save that fails says so: the quit's, and one that the game may still have been making as the
+    // folder went, as it can when it runs slowly.
+    const std::string told = game->ReadAll();
+    const std::string line = fmt::format("ombrisel2: the game could not be saved to {}: Not a directory",
+                                         (pilot.Home() / "savedata.dat").string());
+    const std::vector<std::string_view> lines = Split(told, '\n');
+    EXPECT_GE(std::ranges::count(lines, std::string_view(line)), 1) << told;
+    EXPECT_TRUE(std::ranges::all_of(lines, [&](std::string_view each) {
+        return each.empty() || each == line;
+    })) << told;
 }
 
 TEST_F(WindowTest, WithNoDisplayTheGameSaysSoInOneLine) {
