@@ -389,6 +389,18 @@ TEST_F(GlobalTest, ASaveLosesOnlyWhatNamesARowThatIsGoneAndTheLeastWithIt) {
                       [&](const TroopFigureData& held) { return held.figureId == figureId; });
     };
     using Change = std::function<void(SaveData&)>;
+    // A battle over and at its result, as a save taken on its result pop-up holds it.
+    const auto settled = [](SugorokuData::BattleResult result) -> Change {
+        return [result](SaveData& save) {
+            save.sugorokuData.isBattle = false;
+            save.sugorokuData.eventStep = BattleStep::Result;
+            save.sugorokuData.battleResult = result;
+        };
+    };
+    const Change foeDroppedAndRunEnded = [&](SaveData& save) {
+        save.battleData.enemyCharacterData.reset();
+        ends(save);
+    };
     struct Case {
         const char* what;
         std::function<std::function<void()>()> remove;
@@ -461,39 +473,16 @@ TEST_F(GlobalTest, ASaveLosesOnlyWhatNamesARowThatIsGoneAndTheLeastWithIt) {
         {"the foe of a battle under way",
          [] { return RemoveRow(GlobalData::Get().enemyMaster, foe); },
          {},
-         [&](SaveData& save) {
-             save.battleData.enemyCharacterData.reset();
-             ends(save);
-         }},
+         foeDroppedAndRunEnded},
         {"the foe of a battle drawn, which is fought again",
          [] { return RemoveRow(GlobalData::Get().enemyMaster, foe); },
-         [](SaveData& save) {
-             save.sugorokuData.isBattle = false;
-             save.sugorokuData.eventStep = BattleStep::Result;
-             save.sugorokuData.battleResult = SugorokuData::BattleResult::Draw;
-         },
-         [&](SaveData& save) {
-             save.battleData.enemyCharacterData.reset();
-             ends(save);
-         }},
+         settled(SugorokuData::BattleResult::Draw), foeDroppedAndRunEnded},
         {"the foe of a board battle lost, which is fought again",
          [] { return RemoveRow(GlobalData::Get().enemyMaster, foe); },
-         [](SaveData& save) {
-             save.sugorokuData.isBattle = false;
-             save.sugorokuData.eventStep = BattleStep::Result;
-             save.sugorokuData.battleResult = SugorokuData::BattleResult::Lose;
-         },
-         [&](SaveData& save) {
-             save.battleData.enemyCharacterData.reset();
-             ends(save);
-         }},
+         settled(SugorokuData::BattleResult::Lose), foeDroppedAndRunEnded},
         {"the foe of a board battle won and being settled",
          [] { return RemoveRow(GlobalData::Get().enemyMaster, foe); },
-         [](SaveData& save) {
-             save.sugorokuData.isBattle = false;
-             save.sugorokuData.eventStep = BattleStep::Result;
-             save.sugorokuData.battleResult = SugorokuData::BattleResult::Win;
-         },
+         settled(SugorokuData::BattleResult::Win),
          [](SaveData& save) { save.battleData.enemyCharacterData.reset(); },
          fmt::format(
              "the saved battle's foe, enemy {} as character {}, is gone, so it is dropped, and its win "
